@@ -4,12 +4,13 @@
 #include <exception>
 
 #include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/ImageButton.h"
 
 namespace toolkit {
 
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { installAccessibility(); }
 
 void TApplication::Minimize() {
   // Minimising an application that is already minimised does nothing at all.

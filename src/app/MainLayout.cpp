@@ -1,0 +1,274 @@
+// The main window's controls, built in code with the designed sizes,
+// captions and hints.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/MainUnit.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/AlignLayout.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+#include "platform/toolkit/Splitter.h"
+#include "platform/web/WebBrowser.h"
+
+using toolkit::Align;
+using toolkit::TPanel;
+
+namespace {
+
+QFont arial(int px, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+QWidget* page(QTabWidget* tabs, const QString& caption) {
+  auto* w = new QWidget(tabs);
+  tabs->addTab(w, caption);
+  return w;
+}
+
+TPanel* statusPanel(QWidget* parent, const QString& caption, const QString& hint) {
+  auto* p = new TPanel(parent, caption);
+  p->setBevel(toolkit::Bevel::None, toolkit::Bevel::Lowered);
+  p->setHint(hint);
+  return p;
+}
+
+}  // namespace
+
+void TMainForm::buildLayout() {
+  setWindowTitle(QStringLiteral("Zarvel v8.0"));
+  resize(808, 560);
+  setMinimumSize(640, 480);
+  setFont(arial(12));
+
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* layout = toolkit::alignLayout(central);
+
+  // Bottom-aligned controls stack upwards in the order they are laid out.
+  StatusPanel = new TPanel(central);
+  layout->add(StatusPanel, Align::Bottom, 19);
+  buildStatusBar();
+  ButtonPanel = new TPanel(central);
+  layout->add(ButtonPanel, Align::Bottom, 56);
+  buildButtonPanel();
+
+  PageControl1 = new QTabWidget(central);
+  PageControl1->setDocumentMode(true);
+  PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 65px; height: 30px; }"));
+  PageControl1->setAccessibleName(QStringLiteral("Pages"));
+  layout->add(PageControl1, Align::Client);
+  ScreenTab = page(PageControl1, QStringLiteral("Screen"));
+  FilesTab = page(PageControl1, QStringLiteral("Files"));
+  GamesTab = page(PageControl1, QStringLiteral("Games"));
+  buildScreenTab();
+  buildFilesTab();
+  GameBrowser = new web::TWebBrowser(GamesTab);
+  GameBrowser->setAccessibleName(QStringLiteral("Games"));
+  toolkit::alignLayout(GamesTab)->add(GameBrowser, Align::Client);
+  PageControl1->setCurrentWidget(FilesTab);
+}
+
+void TMainForm::buildScreenTab() {
+  ScreenPanel = new TPanel(ScreenTab);
+  ScreenPanel->setColor(Qt::black);
+  ScreenPanel->setAccessibleName(QStringLiteral("Screen"));
+  toolkit::alignLayout(ScreenTab)->add(ScreenPanel, Align::Client);
+  BackImage = new QLabel(ScreenPanel);
+  BackImage->setAlignment(Qt::AlignCenter);
+  BackImage->setPixmap(toolkit::loadPicture(QStringLiteral("back"), QSize(320, 240)));
+  BackImage->setAccessibleName(QStringLiteral("Background picture"));
+  ScreenPanel->children()->add(BackImage, Align::Client);
+  WindowsMediaPlayer1 = new media::TWindowsMediaPlayer(ScreenPanel);
+  WindowsMediaPlayer1->setToolTip(QStringLiteral("Double Click for Full Screen"));
+  WindowsMediaPlayer1->setAccessibleName(QStringLiteral("Double Click for Full Screen"));
+  WindowsMediaPlayer1->hide();
+  ScreenPanel->children()->add(WindowsMediaPlayer1, Align::Client);
+}
+
+void TMainForm::buildFilesTab() {
+  auto* tab = toolkit::alignLayout(FilesTab);
+  Panel2 = new TPanel(FilesTab);
+  tab->add(Panel2, Align::Top, 33);
+  DriveComboBox1 = new toolkit::TDriveComboBox(Panel2);
+  DriveComboBox1->setFont(arial(12, true));
+  DriveComboBox1->setAccessibleName(QStringLiteral("Drives"));
+  Panel2->children()->addFixed(DriveComboBox1, {0, 8, 217, 21});
+  Label1 = new QLabel(QStringLiteral("Recent Directorys:"), Panel2);
+  Label1->setFont(arial(11));
+  Panel2->children()->addFixed(Label1, {224, 12, 94, 14});
+  FavDirCombo = new QComboBox(Panel2);
+  FavDirCombo->setEditable(true);
+  FavDirCombo->setInsertPolicy(QComboBox::NoInsert);
+  FavDirCombo->setFont(arial(12, true));
+  FavDirCombo->setAccessibleName(QStringLiteral("Recent Directorys:"));
+  Panel2->children()->addFixed(FavDirCombo, {320, 8, 466, 23}, true, 800);
+
+  Panel1 = new TPanel(FilesTab);
+  tab->add(Panel1, Align::Left, 217);
+  Panel3 = new TPanel(Panel1);
+  Panel3->setBevel(toolkit::Bevel::Lowered, toolkit::Bevel::Lowered);
+  Panel1->children()->add(Panel3, Align::Top, 49);
+  auto shortcut = [this](const QString& caption, const QString& icon, QLabel*& image) {
+    auto* p = new TPanel(Panel3, caption);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    p->setFont(arial(12, true));
+    p->setActsAsButton(true);
+    p->setAccessibleName(caption.trimmed());
+    Panel3->children()->add(p, Align::Top, 22);
+    image = new QLabel(p);
+    image->setGeometry(2, 2, 17, 17);
+    image->setPixmap(toolkit::loadPicture(icon, QSize(17, 17)));
+    return p;
+  };
+  DesktopDirPanel = shortcut(QStringLiteral("        Desktop"), QStringLiteral("desktop"), Image3);
+  DocumentsDirPanel = shortcut(QStringLiteral("        Documents"), QStringLiteral("documents"), Image4);
+  DirectoryListBox1 = new toolkit::TDirectoryListBox(Panel1);
+  DirectoryListBox1->setFont(arial(12, true));
+  DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+  Panel1->children()->add(DirectoryListBox1, Align::Client);
+  Splitter2 = new toolkit::TSplitter(FilesTab, tab, Panel1, true);
+  tab->add(Splitter2, Align::Left, 5);
+
+  // The playlist sits right of the file list; its splitter is right-aligned
+  // beside it, so the playlist panel is laid out first.
+  PlayListPanel = new TPanel(FilesTab);
+  tab->add(PlayListPanel, Align::Right, 274);
+  Splitter1 = new toolkit::TSplitter(FilesTab, tab, PlayListPanel, false);
+  tab->add(Splitter1, Align::Right, 5);
+  Panel5 = new TPanel(PlayListPanel, QStringLiteral("Build a PlayList"));
+  PlayListPanel->children()->add(Panel5, Align::Top, 22);
+  ClosePlayList = new TPanel(Panel5, QStringLiteral("X"));
+  ClosePlayList->setBevel(toolkit::Bevel::None, toolkit::Bevel::Raised);
+  ClosePlayList->setHint(QStringLiteral("Close PlayList"));
+  ClosePlayList->setAccessibleName(QStringLiteral("Close PlayList"));
+  ClosePlayList->setActsAsButton(true);
+  Panel5->children()->add(ClosePlayList, Align::Right, 18);
+  PlayListBox = new QListWidget(PlayListPanel);
+  PlayListBox->setAccessibleName(QStringLiteral("Build a PlayList"));
+  PlayListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  PlayListPanel->children()->add(PlayListBox, Align::Client);
+
+  FileListPanel = new TPanel(FilesTab);
+  tab->add(FileListPanel, Align::Client);
+  FileListPanelTop = new TPanel(FileListPanel, QStringLiteral(" Drag Files From Here to There >"));
+  FileListPanelTop->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  FileListPanel->children()->add(FileListPanelTop, Align::Top, 22);
+  FileListBox1 = new toolkit::TFileListBox(FileListPanel);
+  FileListBox1->setFont(arial(12, true));
+  FileListBox1->setShowGlyphs(true);
+  FileListBox1->setAccessibleName(QStringLiteral("Files"));
+  FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+  FileListPanel->children()->add(FileListBox1, Align::Client);
+
+  DriveComboBox1->setDirList(DirectoryListBox1);
+  DirectoryListBox1->setDriveCombo(DriveComboBox1);
+  DirectoryListBox1->setFileList(FileListBox1);
+  FileListBox1->setDirList(DirectoryListBox1);
+}
+
+void TMainForm::buildButtonPanel() {
+  auto* strip = ButtonPanel->children();
+  Image1 = new QLabel(ButtonPanel);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(toolkit::loadPicture(QStringLiteral("buttonstrip"), QSize(808, 56)));
+  strip->add(Image1, Align::Client);
+  ScrollBar1 = new QScrollBar(Qt::Horizontal, ButtonPanel);
+  ScrollBar1->setRange(0, 0);
+  ScrollBar1->setPageStep(0);
+  ScrollBar1->setSingleStep(1);
+  ScrollBar1->setAccessibleName(QStringLiteral("Seek"));
+  ScrollBar1->setStyleSheet(QStringLiteral(
+      "QScrollBar:horizontal { height: 8px; background: #1b2a3a; border: none; }"
+      "QScrollBar::handle:horizontal { background: #9fc4e8; min-width: 14px; border-radius: 3px; }"
+      "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+  strip->add(ScrollBar1, Align::Top, 8);
+  auto button = [&](int left, const QString& hint, int w = 32, int h = 32) {
+    auto* b = new toolkit::TImageButton(ButtonPanel, hint);
+    strip->addFixed(b, {left, 14, w, h});
+    return b;
+  };
+  MuteButton = button(8, QStringLiteral("Mute"));
+  VolumeImage = button(50, QStringLiteral("Volume"), 23, 24);
+  TrackVolPanel = new TPanel(ButtonPanel);
+  TrackVolPanel->setColor(QColor(0x3c, 0xe0, 0x8a));
+  TrackVolPanel->setAccessibleName(QStringLiteral("Volume level"));
+  strip->addFixed(TrackVolPanel, {48, 40, 25, 3});
+  PlayButton = button(80, QStringLiteral("Play"));
+  StopButton = button(112, QStringLiteral("Stop"));
+  PauseButton = button(144, QStringLiteral("Pause"));
+  RewindButton = button(176, QStringLiteral("Rewind"));
+  PrevButton = button(216, QStringLiteral("Previous File"));
+  NextButton = button(248, QStringLiteral("Next File"));
+  PlayAllButton = button(280, QStringLiteral("Play All Files"));
+  MediaTimeLabel = new QLabel(QStringLiteral("Ready..."), ButtonPanel);
+  MediaTimeLabel->setFont(arial(12, true));
+  QPalette p = MediaTimeLabel->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  MediaTimeLabel->setPalette(p);
+  MediaTimeLabel->setAccessibleName(QStringLiteral("Time"));
+  strip->addFixed(MediaTimeLabel, {328, 22, 300, 16});
+}
+
+void TMainForm::buildStatusBar() {
+  StatusPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StatusPanel->setFont(arial(11));
+  StatusPanel->setAccessibleName(QStringLiteral("File"));
+  auto* bar = StatusPanel->children();
+  Panel4 = new TPanel(StatusPanel);
+  Panel4->setPixmap(toolkit::loadPicture(QStringLiteral("status"), QSize(19, 19)));
+  Panel4->setAccessibleName(QStringLiteral("Status icon"));
+  bar->add(Panel4, Align::Right, 19);
+  BufferProgress = new QProgressBar(StatusPanel);
+  BufferProgress->setRange(0, 100);
+  BufferProgress->setValue(0);
+  BufferProgress->setTextVisible(false);
+  BufferProgress->setToolTip(QStringLiteral("Buffer Progress"));
+  BufferProgress->setAccessibleName(QStringLiteral("Buffer Progress"));
+  bar->add(BufferProgress, Align::Right, 90);
+  MediaStatusLabel = statusPanel(StatusPanel, QStringLiteral("Ready.."), QStringLiteral("Media Status"));
+  bar->add(MediaStatusLabel, Align::Right, 90);
+  FileCountPanel = statusPanel(StatusPanel, QString(), QStringLiteral("File Selected/Count"));
+  bar->add(FileCountPanel, Align::Right, 90);
+  FileSizePanel = statusPanel(StatusPanel, QString(), QStringLiteral("File Size"));
+  bar->add(FileSizePanel, Align::Right, 90);
+}
+
+void TMainForm::loadPictures() {
+  using toolkit::loadLook;
+  mute_up = loadLook(QStringLiteral("mute_up"), false);
+  mute_dn = loadLook(QStringLiteral("mute_dn"), true);
+  play_up = loadLook(QStringLiteral("play_up"), false);
+  play_dn = loadLook(QStringLiteral("play_dn"), true);
+  stop_up = loadLook(QStringLiteral("stop_up"), false);
+  stop_dn = loadLook(QStringLiteral("stop_dn"), true);
+  pause_up = loadLook(QStringLiteral("pause_up"), false);
+  pause_dn = loadLook(QStringLiteral("pause_dn"), true);
+  rewind_up = loadLook(QStringLiteral("rewind_up"), false);
+  rewind_dn = loadLook(QStringLiteral("rewind_dn"), true);
+  prev_up = loadLook(QStringLiteral("prev_up"), false);
+  prev_dn = loadLook(QStringLiteral("prev_dn"), true);
+  next_up = loadLook(QStringLiteral("next_up"), false);
+  next_dn = loadLook(QStringLiteral("next_dn"), true);
+  playall_up = loadLook(QStringLiteral("playall_up"), false);
+  playall_dn = loadLook(QStringLiteral("playall_dn"), true);
+  // The buttons' design-time looks.
+  MuteButton->assign(mute_up);
+  VolumeImage->assign({toolkit::loadPicture(QStringLiteral("volume"), QSize(23, 24)), false});
+  PlayButton->assign(play_up);
+  StopButton->assign(stop_up);
+  PauseButton->assign(pause_up);
+  RewindButton->assign(rewind_up);
+  PrevButton->assign(prev_up);
+  NextButton->assign(next_up);
+  PlayAllButton->assign(playall_up);
+}

@@ -1,0 +1,239 @@
+#pragma once
+// The main window: three tabs (Screen, Files, Games), the button strip, the
+// status bar, the menus and the six timers. Its handlers are defined across
+// the subsystem folders; this header declares them all, grouped by subsystem.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "platform/shell/Shell.h"
+#include "platform/toolkit/ImageButton.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QScrollBar;
+class QTabWidget;
+
+namespace media {
+class TWindowsMediaPlayer;
+}
+namespace web {
+class TWebBrowser;
+}
+namespace toolkit {
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TPanel;
+class TSplitter;
+class TTimer;
+class TTrayIcon;
+}  // namespace toolkit
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  // Runs once the window is fully built (the entry calls it right after
+  // construction, as the toolkit's creation event does).
+  void FormCreate();
+
+  // --- shared state -------------------------------------------------------
+  QString BaseFolder;         // the program's folder, trailing separator kept
+  QString CurrentMediaPath;   // path or address of the media being opened
+  QString FlashMoviePath;     // what the game screen plays
+  QString DesktopFolder;      // found at start-up; may be empty
+  QString DocumentsFolder;
+  QString MediaMask;
+  QColor ListColour;
+  int PreparingBlink = 0;
+  bool GamesNavigation = false;
+  bool VolumeDrag = false;
+  // A data file in the base folder: the base folder, a separator and the name.
+  QString dataFile(const QString& name) const { return BaseFolder + shell::separator() + name; }
+
+  // --- controls -------------------------------------------------------------
+  QTabWidget* PageControl1;
+  QWidget* ScreenTab;
+  QWidget* FilesTab;
+  QWidget* GamesTab;
+  toolkit::TPanel* ScreenPanel;
+  QLabel* BackImage;
+  media::TWindowsMediaPlayer* WindowsMediaPlayer1;
+
+  toolkit::TPanel* Panel2;
+  toolkit::TDriveComboBox* DriveComboBox1;
+  QLabel* Label1;
+  QComboBox* FavDirCombo;
+  toolkit::TPanel* Panel1;
+  toolkit::TPanel* Panel3;
+  toolkit::TPanel* DesktopDirPanel;
+  toolkit::TPanel* DocumentsDirPanel;
+  QLabel* Image3;
+  QLabel* Image4;
+  toolkit::TDirectoryListBox* DirectoryListBox1;
+  toolkit::TSplitter* Splitter2;
+  toolkit::TPanel* FileListPanel;
+  toolkit::TPanel* FileListPanelTop;
+  toolkit::TFileListBox* FileListBox1;
+  toolkit::TSplitter* Splitter1;
+  toolkit::TPanel* PlayListPanel;
+  toolkit::TPanel* Panel5;
+  toolkit::TPanel* ClosePlayList;
+  QListWidget* PlayListBox;
+  web::TWebBrowser* GameBrowser;
+
+  toolkit::TPanel* ButtonPanel;
+  QScrollBar* ScrollBar1;
+  QLabel* Image1;
+  toolkit::TImageButton* MuteButton;
+  toolkit::TImageButton* VolumeImage;
+  toolkit::TPanel* TrackVolPanel;
+  toolkit::TImageButton* PlayButton;
+  toolkit::TImageButton* StopButton;
+  toolkit::TImageButton* PauseButton;
+  toolkit::TImageButton* RewindButton;
+  toolkit::TImageButton* PrevButton;
+  toolkit::TImageButton* NextButton;
+  toolkit::TImageButton* PlayAllButton;
+  QLabel* MediaTimeLabel;
+
+  toolkit::TPanel* StatusPanel;
+  toolkit::TPanel* Panel4;
+  QProgressBar* BufferProgress;
+  toolkit::TPanel* MediaStatusLabel;
+  toolkit::TPanel* FileCountPanel;
+  toolkit::TPanel* FileSizePanel;
+
+  // The hidden pictures that supply the buttons' two looks.
+  toolkit::TButtonLook mute_up, mute_dn, play_up, play_dn, stop_up, stop_dn, pause_up, pause_dn, rewind_up,
+      rewind_dn, prev_up, prev_dn, next_up, next_dn, playall_up, playall_dn;
+
+  QMenuBar* MainMenu1;
+  QMenu* File1;
+  QAction *OpenURL1, *LoadCD1, *LoadDVD1, *LoadVCD1, *ExitF41;
+  QMenu* Options1;
+  QAction *ClearDirectoryHistory1, *ClearURLHistory1, *MinimizeToSystemTray, *PlayAllFiles1, *ConfirmDelete,
+      *ShowMiniControls, *UseLargeText, *ShowPlayList;
+  QMenu* Help1;
+  QAction *About1, *Homepage;
+
+  toolkit::TTrayIcon* TrayIcon1;
+  QMenu* TrayPopup;
+  QAction *ShowHide, *ZarvelHomePage1, *Exit1;
+  QMenu* FilePopup;
+  QAction *Play1, *RefreshList1, *UseLargeText1, *AddtoPlaylist1, *RenameFiles, *DeleteFiletoRecycleBin1,
+      *OpenCurrentFolder1, *CopyPathtoClipboard1;
+  QMenu* PlayListPopup;
+  QAction *LoadPlayList, *RemoveFromPlayList, *ClearPlayList;
+
+  toolkit::TTimer* ScrollPosTimer;
+  toolkit::TTimer* ScrollMovTimer;
+  toolkit::TTimer* BufferTimer;
+  toolkit::TTimer* FileDelayTimer;
+  toolkit::TTimer* PreparingTimer;
+  toolkit::TTimer* LoadUpTimer;
+
+  // --- app: life cycle, layout and commands (app/MainUnit.cpp) -------------
+  void FormClose();
+  void ExitF41Click();
+  void Exit1Click();
+  void UseLargeTextClick();
+  void LoadUpTimerTimer();
+  void PageControl1Change();
+  void applyListFontSize(int points);
+  // The window size for a screen of the given width.
+  static QSize windowSizeForScreen(int screenWidth);
+
+  // --- app: options and settings files (app/Options.cpp) -------------------
+  void LoadOptions();
+  void SaveOptions();
+  void ApplyPlayerSettings();
+  void FindUserFolders();
+
+  // --- app: tray icon and windows brought to the front (app/Tray.cpp) ------
+  void OnApplicationMinimize();
+  void TrayIcon1Click();
+  void TrayPopupPopup();
+  void TrayIcon1MouseMove();
+  void MinimizeToSystemTrayClick();
+  void ShowMiniControlsClick();
+  void ZarvelHomePage1Click();
+  void About1Click();
+  void HomepageClick();
+
+  // --- playback: opening media (playback/PlayFile.cpp) ---------------------
+  void PlayFile();
+  void FileListBox1DblClick();
+  void Play1Click();
+  void DropFilesMessage(const shell::TDropMessage& message);
+
+  // --- playback: transport and status (playback/Transport.cpp) -------------
+  void PlayButtonClick();
+  void StopButtonClick();
+  void PauseButtonClick();
+  void RewindButtonClick();
+  void PrevButtonClick();
+  void NextButtonClick();
+  void PlayAllButtonClick();
+  void PlayAllFiles1Click();
+  void WindowsMediaPlayer1StatusChange();
+  void WindowsMediaPlayer1MediaError();
+  void WindowsMediaPlayer1DoubleClick();
+  void ScreenPanelResize();
+  void FitPlayerToScreenPanel();
+  void UpdateMediaStatus();
+  void BufferTimerTimer();
+  void PreparingTimerTimer();
+  void FileDelayTimerTimer();
+
+  // --- playback: seek bar, time and volume (playback/SeekVolume.cpp) -------
+  void ScrollPosTimerTimer();
+  void ScrollBar1Scroll(int& scrollPos);
+  void ScrollMovTimerTimer();
+  void VolumeImageMouseDown(int x);
+  void VolumeImageMouseMove(int x);
+  void VolumeImageMouseUp();
+  void MuteButtonClick();
+
+  // --- files: folders and recent folders (files/Folders.cpp) ---------------
+  void LoadFolderHistory();
+  void SaveFolderHistory();
+  void DirectoryListBox1Click();
+  void DirectoryListBox1Change();
+  void FavDirComboClick();
+  void DesktopDirPanelClick();
+  void DocumentsDirPanelClick();
+  void DesktopDirPanelMouseDown(toolkit::TPanel* panel, Qt::MouseButton button);
+  void DesktopDirPanelMouseUp(toolkit::TPanel* panel);
+  void ClearDirectoryHistory1Click();
+  void RefreshList1Click();
+  void UpdateFileCount();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  // Construction helpers (app/MainLayout.cpp, app/MainMenus.cpp).
+  void buildLayout();
+  void buildScreenTab();
+  void buildFilesTab();
+  void buildButtonPanel();
+  void buildStatusBar();
+  void loadPictures();
+  void buildMenus();
+  void connectHandlers();
+  void connectPlaybackHandlers();
+  void connectFilesHandlers();
+  bool closing_ = false;
+};
+
+extern TMainForm* MainForm;

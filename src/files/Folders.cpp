@@ -1,0 +1,132 @@
+// Folder browsing on the Files tab: the recent folders kept in History.ini,
+// the folder list's handlers, the shortcut panels, Refresh List and the file
+// count.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "app/MainUnit.h"
+#include "app/MenuBinding.h"
+#include "files/FolderHistory.h"
+#include "platform/shell/Shell.h"
+#include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+#include "platform/toolkit/TextFile.h"
+
+namespace {
+bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+}  // namespace
+
+void TMainForm::connectFilesHandlers() {
+  menus::bindClick(ClearDirectoryHistory1, this, &TMainForm::ClearDirectoryHistory1Click);
+  menus::bindClick(RefreshList1, this, &TMainForm::RefreshList1Click);
+  connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Click, this, &TMainForm::DirectoryListBox1Click);
+  connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &TMainForm::DirectoryListBox1Change);
+  connect(FavDirCombo, &QComboBox::activated, this, [this] { FavDirComboClick(); });
+  connect(DesktopDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DesktopDirPanelClick);
+  connect(DocumentsDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DocumentsDirPanelClick);
+  for (toolkit::TPanel* p : {DesktopDirPanel, DocumentsDirPanel}) {
+    connect(p, &toolkit::TPanel::MouseDown, this,
+            [this, p](Qt::MouseButton b, int, int) { DesktopDirPanelMouseDown(p, b); });
+    connect(p, &toolkit::TPanel::MouseUp, this, [this, p](Qt::MouseButton, int, int) { DesktopDirPanelMouseUp(p); });
+  }
+}
+
+void TMainForm::LoadFolderHistory() {
+  const QString root = files::systemRoot();
+  const QString path = dataFile(QStringLiteral("History.ini"));
+  if (QFileInfo::exists(path)) {
+    FavDirCombo->clear();
+    const QStringList lines = toolkit::loadLines(path).value_or(QStringList());
+    FavDirCombo->addItems(lines);
+    const QString first = lines.isEmpty() ? QString() : lines.first();
+    if (folderExists(first)) {
+      FileListBox1->setFileName(first);
+      FavDirCombo->setEditText(first);
+      return;
+    }
+    if (FavDirCombo->count() > 0) FavDirCombo->removeItem(0);
+    FavDirCombo->setEditText(QString());
+    if (folderExists(root)) FileListBox1->setFileName(root);
+    return;
+  }
+  FavDirCombo->setEditText(QString());
+  if (folderExists(root)) FileListBox1->setFileName(root);
+}
+
+void TMainForm::SaveFolderHistory() {
+  QStringList recent;
+  for (int i = 0; i < FavDirCombo->count(); ++i) recent << FavDirCombo->itemText(i);
+  toolkit::saveLines(dataFile(QStringLiteral("History.ini")),
+                     files::historyToSave(FileListBox1->Directory(), recent));
+}
+
+void TMainForm::DirectoryListBox1Click() {
+  const int i = DirectoryListBox1->ItemIndex();
+  if (i >= 0) DirectoryListBox1->setDirectory(DirectoryListBox1->itemPath(i));
+}
+
+void TMainForm::DirectoryListBox1Change() {
+  UpdateFileCount();
+  PlayListBox->clear();
+  const QString list = FileListBox1->Directory() + shell::separator() + QStringLiteral("PlayList.zrpl");
+  if (QFileInfo::exists(list)) {
+    const auto lines = toolkit::loadLines(list);
+    if (!lines) throw std::runtime_error("Cannot open file \"" + list.toStdString() + "\"");
+    PlayListBox->addItems(*lines);
+  }
+}
+
+void TMainForm::FavDirComboClick() {
+  const int index = FavDirCombo->currentIndex();
+  const QString dir = FavDirCombo->currentText();
+  if (folderExists(dir)) {
+    FileListBox1->setFileName(dir);
+    return;
+  }
+  toolkit::ShowMessage(QStringLiteral("Directory Does Not Exist.."));
+  if (index >= 0) FavDirCombo->removeItem(index);
+}
+
+void TMainForm::DesktopDirPanelClick() {
+  if (folderExists(DesktopFolder)) DirectoryListBox1->setDirectory(DesktopFolder);
+}
+
+void TMainForm::DocumentsDirPanelClick() {
+  if (folderExists(DocumentsFolder)) DirectoryListBox1->setDirectory(DocumentsFolder);
+}
+
+void TMainForm::DesktopDirPanelMouseDown(toolkit::TPanel* panel, Qt::MouseButton button) {
+  if (button == Qt::RightButton) return;
+  panel->setBevel(toolkit::Bevel::Lowered, toolkit::Bevel::Lowered);
+  panel->setColor(toolkit::btnFaceColor());
+}
+
+void TMainForm::DesktopDirPanelMouseUp(toolkit::TPanel* panel) {
+  panel->setBevel(toolkit::Bevel::None, toolkit::Bevel::None);
+  panel->setColor(ListColour);
+}
+
+void TMainForm::ClearDirectoryHistory1Click() {
+  if (!toolkit::AskQuestion(QStringLiteral("Clear Recent Directory List?"))) return;
+  FavDirCombo->clear();
+  FavDirCombo->setEditText(QString());
+}
+
+void TMainForm::RefreshList1Click() {
+  FileListBox1->Update();
+  UpdateFileCount();
+}
+
+void TMainForm::UpdateFileCount() {
+  const int n = FileListBox1->count();
+  FileCountPanel->setCaption(QStringLiteral("%1 File/s").arg(n));
+  const QString name = shell::namePart(CurrentMediaPath);
+  for (int i = 0; i < n; ++i) {
+    if (FileListBox1->item(i) == name) {
+      FileListBox1->setItemIndex(i);
+      FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(n));
+    }
+  }
+}

@@ -1,0 +1,95 @@
+#include "platform/shell/Shell.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+namespace shell {
+namespace {
+QString& programPathOverride() {
+  static QString p;
+  return p;
+}
+
+int lastSeparator(const QString& path) {
+  int i = path.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+  i = qMax(i, path.lastIndexOf(QLatin1Char('\\')));
+#endif
+  return qMax(i, path.lastIndexOf(QLatin1Char(':')));
+}
+
+class DropFilter : public QObject {
+ public:
+  DropFilter(QWidget* w, std::function<void(const TDropMessage&)> h) : QObject(w), handler_(std::move(h)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+      auto* d = static_cast<QDropEvent*>(e);
+      if (!localFiles(d->mimeData()).isEmpty()) {
+        d->acceptProposedAction();
+        return true;
+      }
+    } else if (e->type() == QEvent::Drop) {
+      auto* d = static_cast<QDropEvent*>(e);
+      TDropMessage msg{localFiles(d->mimeData())};
+      if (!msg.files.isEmpty()) {
+        d->acceptProposedAction();
+        handler_(msg);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  static QStringList localFiles(const QMimeData* m) {
+    QStringList files;
+    if (!m || !m->hasUrls()) return files;
+    for (const QUrl& u : m->urls())
+      if (u.isLocalFile()) files << QDir::toNativeSeparators(u.toLocalFile());
+    return files;
+  }
+  std::function<void(const TDropMessage&)> handler_;
+};
+
+QStringList& commandLineOverride() {
+  static QStringList a;
+  return a;
+}
+}  // namespace
+
+QStringList commandLine() {
+  return commandLineOverride().isEmpty() ? QCoreApplication::arguments() : commandLineOverride();
+}
+
+void setCommandLineForTesting(const QStringList& args) { commandLineOverride() = args; }
+
+QString programPath() {
+  if (!programPathOverride().isEmpty()) return programPathOverride();
+  return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+void setProgramPathForTesting(const QString& path) { programPathOverride() = path; }
+
+QString folderPart(const QString& path) { return path.left(lastSeparator(path) + 1); }
+
+QString namePart(const QString& path) { return path.mid(lastSeparator(path) + 1); }
+
+QString separator() { return QString(QDir::separator()); }
+
+void acceptDroppedFiles(QWidget* window, std::function<void(const TDropMessage&)> handler) {
+  window->setAcceptDrops(true);
+  window->installEventFilter(new DropFilter(window, std::move(handler)));
+}
+
+void openAddress(const QString& address) {
+  const QUrl url = QUrl::fromUserInput(address);
+  QDesktopServices::openUrl(url);
+}
+
+}  // namespace shell

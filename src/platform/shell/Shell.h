@@ -1,0 +1,43 @@
+#pragma once
+// The operating system's services the program uses: its own path, files
+// dropped from a file manager, the user's name, opening an address.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace shell {
+
+// Full path of the program's own file. Tests may put another in its place.
+QString programPath();
+void setProgramPathForTesting(const QString& path);
+
+// The program's command line (the program first). Tests may put another in
+// its place.
+QStringList commandLine();
+void setCommandLineForTesting(const QStringList& args);
+
+// The folder part of a path: everything up to and including the last
+// separator (or ':'); empty when there is none.
+QString folderPart(const QString& path);
+// The name part: the text after the last separator (or ':').
+QString namePart(const QString& path);
+// The host's path separator as text ("/" or "\").
+QString separator();
+
+// What a drop of files from the shell carries: the dropped paths, in order.
+struct TDropMessage {
+  QStringList files;
+};
+
+// Makes `window` accept files dropped from a file manager; every drop of
+// local files reaches `handler`.
+void acceptDroppedFiles(QWidget* window, std::function<void(const TDropMessage&)> handler);
+
+// Opens an address or a file in the user's default program.
+void openAddress(const QString& address);
+
+}  // namespace shell

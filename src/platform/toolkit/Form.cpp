@@ -1,0 +1,61 @@
+#include "platform/toolkit/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace toolkit {
+
+TForm::TForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void TForm::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  QPointer<TForm> self(this);
+  const auto conn = connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!self || !self->isVisible()) loop.quit();
+  });
+  poll.start(20);
+  loop.exec();
+  disconnect(conn);
+  if (self) setWindowModality(Qt::NonModal);
+}
+
+void TForm::Close() {
+  QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TForm::BringToFront() {
+  raise();
+  activateWindow();
+}
+
+void TForm::centreOnScreen() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->availableGeometry();
+    move(a.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();  // a closed window hides; it is never destroyed here
+}
+
+void TForm::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,54 @@
+#pragma once
+// An image button: a picture that takes clicks. It has two looks, copied from
+// two hidden pictures; accessibility clients see it as a button whose pressed
+// state is the pressed look.
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace toolkit {
+
+// One of the hidden pictures that supply the buttons' looks.
+struct TButtonLook {
+  QPixmap pixmap;
+  bool down = false;  // the pressed look
+};
+
+// Loads a look from an SVG resource (":/images/<name>.svg") at the given size.
+TButtonLook loadLook(const QString& name, bool down, QSize size = QSize(32, 32));
+QPixmap loadPicture(const QString& name, QSize size);
+
+class TImageButton : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TImageButton(QWidget* parent, const QString& hint = QString());
+
+  // Copies the look into the button.
+  void assign(const TButtonLook& look);
+  bool showsDown() const { return down_; }
+  // Accessibility and tests: the picture the button shows now.
+  const QPixmap& shownPixmap() const { return shown_; }
+  void setHint(const QString& hint);
+
+ signals:
+  void Click();
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QPixmap shown_;
+  bool down_ = false;
+  bool pressed_ = false;
+};
+
+// Installs the accessibility factory for the toolkit's own controls; called
+// once by the application object.
+void installAccessibility();
+
+}  // namespace toolkit

@@ -1,0 +1,62 @@
+#include "playback/MediaRules.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "platform/shell/Shell.h"
+
+namespace playback {
+
+const QString kDesignMask = QStringLiteral(
+    "*.asf;*.wma;*.wmv;*.wm;*.asx;*.wax;*.wvx;*.avi;*.mpg;*.mpeg;*.m1v;*.mp2;*.mp3;*.mpa;*.mpe;*.mpv2;"
+    "*.mid;*.midi;*.rmi;*.aif;*.aifc;*.aiff;*.vob;*.au;*.snd;*.wav;*.cda;*.ivf;*.dat;*.mp4;*.mkv;*.swf;"
+    "*.jpeg;*.jpg;*.wmf;*.emf;*.ico;*.divx;*.flv");
+
+QString mediaMask() { return kDesignMask + QStringLiteral(";*.mov"); }
+
+QString lowerAscii(const QString& s) {
+  QString out = s;
+  for (QChar& c : out)
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+  return out;
+}
+
+MediaClass classifyMedia(const QString& path) {
+  struct Rule {
+    MediaClass cls;
+    QStringList extensions;
+  };
+  static const Rule rules[] = {
+      {MediaClass::Flash, {".swf"}},
+      {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"}},
+      {MediaClass::Flv, {".flv"}},
+      {MediaClass::Audio,
+       {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".rmi", ".cda", ".mpa", ".aifc", ".aiff", ".mp2"}},
+  };
+  const QString lower = lowerAscii(path);
+  for (const Rule& r : rules)
+    for (const QString& ext : r.extensions)
+      if (lower.contains(ext)) return r.cls;
+  return MediaClass::Video;
+}
+
+QString sizeText(qint64 bytes) {
+  if (bytes <= 1024000) return QString::number(bytes / 1024) + QStringLiteral(" Kb");
+  const float mb = float(bytes) / 1048576.0f;
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(double(mb), 'f', 2) + QStringLiteral(" Mb");
+}
+
+QString droppedExtension(const QString& path) {
+  const QString name = shell::namePart(path);
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? QString() : lowerAscii(name.mid(dot));
+}
+
+bool maskAcceptsDropped(const QString& mask, const QString& path) {
+  const QString ext = droppedExtension(path);
+  return !ext.isEmpty() && mask.contains(ext);
+}
+
+}  // namespace playback

@@ -1,0 +1,33 @@
+#pragma once
+// Rules on media paths: where a file is routed by its extension, the size
+// text of the status bar, and whether a dropped file is accepted.
+
+#include <QString>
+
+namespace playback {
+
+enum class MediaClass { Flash, Picture, Flv, Audio, Video };
+
+// Lower-cases A to Z only, leaving every other character as it is.
+QString lowerAscii(const QString& s);
+
+// The first class whose extension occurs anywhere in the lower-cased path
+// (folder names included); anything else is video.
+MediaClass classifyMedia(const QString& path);
+
+// "<size div 1024> Kb" up to 1024000 bytes, else "<size / 1048576> Mb" with
+// two decimals in the user's decimal separator.
+QString sizeText(qint64 bytes);
+
+// The extension of a file name: from its last "." to the end, lower-cased;
+// empty when the name has no dot.
+QString droppedExtension(const QString& path);
+
+// A dropped file is accepted when its extension occurs anywhere in the mask.
+bool maskAcceptsDropped(const QString& mask, const QString& path);
+
+// The file list's design-time mask and the media mask (with ".mov").
+extern const QString kDesignMask;
+QString mediaMask();
+
+}  // namespace playback

@@ -1,0 +1,95 @@
+// Opening media: every way of opening a file ends in PlayFile, which updates
+// the status bar and the mini window and routes the file by its extension.
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/MainUnit.h"
+#include "app/MiniUnit.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+#include "playback/MediaRules.h"
+#include "viewers/FLVUnit.h"
+#include "viewers/ImageUnit.h"
+#include "viewers/ShockScreen.h"
+
+void TMainForm::PlayFile() {
+  using playback::MediaClass;
+  const QString path = CurrentMediaPath;
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists() || info.isDir()) return;
+
+  // Selection and count, when the file list holds the file's name.
+  const QString name = shell::namePart(path);
+  const int n = FileListBox1->count();
+  for (int i = 0; i < n; ++i) {
+    if (FileListBox1->item(i) == name) {
+      FileListBox1->setItemIndex(i);
+      FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(n));
+    }
+  }
+  FileSizePanel->setCaption(playback::sizeText(info.size()));
+
+  if (FLVForm->isVisible()) FLVForm->close();
+  if (ImageViewerForm->isVisible()) ImageViewerForm->close();
+
+  MiniControlForm->FileLabel->setText(name);
+  MediaTimeLabel->setText(QStringLiteral("Ready..."));
+  MiniControlForm->MiniPosLabel->setText(QStringLiteral("Loading..."));
+  MiniControlForm->setAudioLabelsVisible(false);
+
+  switch (playback::classifyMedia(path)) {
+    case MediaClass::Flash:
+      FlashMoviePath = path;
+      ShockScreenForm->ShowModal();
+      return;
+    case MediaClass::Picture:
+      ImageViewerForm->show();
+      return;
+    case MediaClass::Flv:
+      FLVForm->show();
+      return;
+    case MediaClass::Audio:
+      BackImage->show();
+      WindowsMediaPlayer1->hide();
+      MiniControlForm->setAudioLabelsVisible(true);
+      break;
+    case MediaClass::Video:
+      BackImage->hide();
+      WindowsMediaPlayer1->show();
+      PageControl1->setCurrentWidget(ScreenTab);
+      break;
+  }
+
+  MediaTimeLabel->setText(QString());
+  DirectoryListBox1->setDirectory(shell::folderPart(path));
+  WindowsMediaPlayer1->setURL(path);
+  WindowsMediaPlayer1->setStretchToFit(true);
+  WindowsMediaPlayer1->settings.setAutoStart(true);
+  StatusPanel->setCaption(QStringLiteral(" ") + name);
+}
+
+void TMainForm::FileListBox1DblClick() {
+  CurrentMediaPath = FileListBox1->FileName();
+  PlayFile();
+}
+
+void TMainForm::Play1Click() {
+  CurrentMediaPath = FileListBox1->FileName();
+  PlayFile();
+}
+
+void TMainForm::DropFilesMessage(const shell::TDropMessage& message) {
+  if (message.files.isEmpty()) return;
+  const QString dropped = message.files.first();
+  if (!playback::maskAcceptsDropped(MediaMask, dropped)) {
+    toolkit::ShowMessage(QStringLiteral("Unsupported File Type"));
+    return;
+  }
+  CurrentMediaPath = dropped;
+  DirectoryListBox1->setDirectory(shell::folderPart(dropped));
+  RefreshList1Click();
+  PlayFile();
+}

@@ -1,0 +1,53 @@
+#include "playback/PlayerStatus.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace playback {
+
+std::optional<QString> statusText(int playState) {
+  switch (playState) {
+    case 0: return QStringLiteral("Please Wait..");
+    case 1: return QStringLiteral("Media Stopped..");
+    case 2: return QStringLiteral("Media Paused..");
+    case 3: return QStringLiteral("Media Playing..");
+    case 6: return QStringLiteral("Buffering..");
+    case 7: return QStringLiteral("Waiting..");
+    case 8: return QStringLiteral("Media Ended..");
+    case 9: return QStringLiteral("Preparing..");
+    case 10: return QStringLiteral("Ready..");
+    case 11: return QStringLiteral("Reconnecting..");
+    default: return std::nullopt;
+  }
+}
+
+int previousIndex(int selected, int count) {
+  const int i = selected - 1;
+  return i < 0 ? count - 1 : i;
+}
+
+int nextIndex(int selected, int count) {
+  const int i = selected + 1;
+  return i >= count ? 0 : i;
+}
+
+QString clockText(qint64 t) {
+  auto part = [](qint64 v) {
+    v = qMax<qint64>(v, 0);
+    return v < 10 ? QStringLiteral("0%1").arg(v) : QString::number(v);
+  };
+  return part(t / 3600) + QLatin1Char(':') + part((t / 60) % 60) + QLatin1Char(':') + part(t % 60);
+}
+
+QString timeText(qint64 position, qint64 length) {
+  return clockText(position) + QStringLiteral(" | ") + clockText(length);
+}
+
+qint64 wholeSeconds(double seconds) {
+  if (!std::isfinite(seconds)) return 0;
+  return qint64(std::trunc(seconds));
+}
+
+int volumeForX(int x) { return qBound(0, 4 * x, 100); }
+
+}  // namespace playback

@@ -1,0 +1,89 @@
+// Routing by extension, the size text, dropped-file acceptance, and the
+// status and time rules.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "playback/MediaRules.h"
+#include "playback/PlayerStatus.h"
+
+using playback::MediaClass;
+
+TEST(MediaRoutes, FirstMatchingClassOfTheLowerCasedPathWins) {
+  const struct {
+    const char* path;
+    MediaClass expected;
+  } cases[] = {
+      {"/clips/intro.avi", MediaClass::Video},
+      {"/Clips.swf/intro.avi", MediaClass::Flash},            // found in a folder name
+      {"/Music/Best.Autumn/clip.wmv", MediaClass::Audio},     // ".au" in "Best.Autumn"
+      {"/music/SONG.MP3", MediaClass::Audio},
+      {"/movies/Film.MOV", MediaClass::Video},
+      {"/games/Game.SWF", MediaClass::Flash},
+      {"/pics/photo.JPG", MediaClass::Picture},
+      {"/pics/photo.bmp", MediaClass::Picture},
+      {"/pics/anim.gif", MediaClass::Picture},
+      {"/video/clip.flv", MediaClass::Flv},
+      {"/video/clip.mkv", MediaClass::Video},
+      {"/sound/tune.mid", MediaClass::Audio},
+      {"/pics.jpg/song.mp3", MediaClass::Picture},            // picture before audio
+      {"/x/clip.mp", MediaClass::Video},
+      {"/x/ÀUDIO.WAV", MediaClass::Audio},
+  };
+  for (const auto& c : cases) EXPECT_EQ(playback::classifyMedia(QString::fromUtf8(c.path)), c.expected) << c.path;
+}
+
+TEST(MediaRoutes, LowerCasingTouchesOnlyAToZ) {
+  EXPECT_EQ(playback::lowerAscii(QString::fromUtf8("ÉLAN Song.MP3")), QString::fromUtf8("Élan song.mp3"));
+}
+
+TEST(SizeText, KilobytesUpTo1024000BytesThenMegabytesWithTwoDecimals) {
+  QLocale::setDefault(QLocale::c());
+  EXPECT_EQ(playback::sizeText(1023), "0 Kb");
+  EXPECT_EQ(playback::sizeText(1024000), "1000 Kb");
+  EXPECT_EQ(playback::sizeText(1024001), "0.98 Mb");
+  EXPECT_EQ(playback::sizeText(1048576), "1.00 Mb");
+  EXPECT_EQ(playback::sizeText(5LL * 1024 * 1048576), "5120.00 Mb");
+  QLocale::setDefault(QLocale(QLocale::German));
+  EXPECT_EQ(playback::sizeText(1048576), "1,00 Mb");
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(DroppedFiles, ExtensionMustOccurInTheMediaMask) {
+  const QString mask = playback::mediaMask();
+  EXPECT_TRUE(playback::maskAcceptsDropped(mask, "/a/clip.mp"));   // ".mp" occurs in ".mp3"
+  EXPECT_TRUE(playback::maskAcceptsDropped(mask, "/a/Film.MOV"));
+  EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a/photo.bmp"));
+  EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a/anim.gif"));
+  EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a.mp3/README"));  // no dot in the name
+  EXPECT_EQ(playback::droppedExtension("/a.b/Clip.Tar.MKV"), ".mkv");
+}
+
+TEST(PlayerStatus, TextsAndWrapping) {
+  EXPECT_EQ(playback::statusText(3).value(), "Media Playing..");
+  EXPECT_EQ(playback::statusText(9).value(), "Preparing..");
+  EXPECT_EQ(playback::statusText(0).value(), "Please Wait..");
+  EXPECT_FALSE(playback::statusText(4).has_value());
+  EXPECT_FALSE(playback::statusText(5).has_value());
+  EXPECT_EQ(playback::nextIndex(11, 12), 0);
+  EXPECT_EQ(playback::nextIndex(-1, 12), 0);
+  EXPECT_EQ(playback::previousIndex(0, 12), 11);
+  EXPECT_EQ(playback::previousIndex(-1, 12), 11);
+}
+
+TEST(TimeText, HoursMinutesSecondsWithLeadingZeros) {
+  EXPECT_EQ(playback::timeText(65, 3725), "00:01:05 | 01:02:05");
+  EXPECT_EQ(playback::timeText(90, 0), "00:01:30 | 00:00:00");
+  EXPECT_EQ(playback::timeText(360000, -5), "100:00:00 | 00:00:00");
+  EXPECT_EQ(playback::wholeSeconds(89.99), 89);
+  EXPECT_EQ(playback::wholeSeconds(-0.5), 0);
+}
+
+TEST(Volume, FourTimesXWithinRange) {
+  EXPECT_EQ(playback::volumeForX(10), 40);
+  EXPECT_EQ(playback::levelBarWidth(40), 10);
+  EXPECT_EQ(playback::volumeForX(22), 88);
+  EXPECT_EQ(playback::volumeForX(40), 100);
+  EXPECT_EQ(playback::levelBarWidth(100), 25);
+  EXPECT_EQ(playback::volumeForX(-7), 0);
+}

@@ -1,0 +1,35 @@
+#include "support/ProgramFixture.h"
+
+#include "app/MainUnit.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/Shell.h"
+
+namespace testsupport {
+
+void ProgramFixture::SetUp() {
+  ASSERT_TRUE(base_.isValid() && cwd_.isValid() && media_.isValid());
+  oldCwd_ = QDir::currentPath();
+  QDir::setCurrent(cwd_.path());
+  shell::setProgramPathForTesting(base_.path() + "/zarvel");
+}
+
+void ProgramFixture::start(const QStringList& args) {
+  shell::setCommandLineForTesting(QStringList{base_.path() + "/zarvel"} + args);
+  windows_ = std::make_unique<app::Windows>();
+  windows_->create();
+}
+
+void ProgramFixture::stop() {
+  if (!windows_) return;
+  if (MainForm) MainForm->close();
+  windows_.reset();
+}
+
+void ProgramFixture::TearDown() {
+  stop();
+  shell::setCommandLineForTesting({});
+  shell::setProgramPathForTesting({});
+  QDir::setCurrent(oldCwd_);
+}
+
+}  // namespace testsupport
