@@ -58,6 +58,8 @@ TMainForm::TMainForm() : QMainWindow(nullptr) {
   connectHandlers();
   connectPlaybackHandlers();
   connectFilesHandlers();
+  connectFileActionHandlers();
+  connectPlaylistHandlers();
 }
 
 TMainForm::~TMainForm() {

@@ -217,6 +217,28 @@ class TMainForm : public QMainWindow {
   void RefreshList1Click();
   void UpdateFileCount();
 
+  // --- files: file actions (files/FileActions.cpp) -------------------------
+  void FileListBox1MouseDown(Qt::MouseButton button, int x, int y);
+  void FilePopupPopup();
+  void RenameFilesClick();
+  void DeleteFiletoRecycleBin1Click();
+  void RemoveSelectedFile();
+  void OpenCurrentFolder1Click();
+  void CopyPathtoClipboard1Click();
+  void ConfirmDeleteClick();
+
+  // --- files: the playlist (files/Playlist.cpp) ----------------------------
+  bool PlayListBoxDragOver(QObject* source);
+  void PlayListBoxDragDrop(QObject* source);
+  void PlayListBoxMouseDown(Qt::MouseButton button, int x, int y);
+  void PlayListBoxDblClick();
+  void AddtoPlaylist1Click();
+  void RemoveFromPlayListClick();
+  void ClearPlayListClick();
+  void LoadPlayListClick();
+  void ShowPlayListClick();
+  void ClosePlayListClick();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -233,6 +255,8 @@ class TMainForm : public QMainWindow {
   void connectHandlers();
   void connectPlaybackHandlers();
   void connectFilesHandlers();
+  void connectFileActionHandlers();
+  void connectPlaylistHandlers();
   bool closing_ = false;
 };
 

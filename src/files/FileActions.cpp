@@ -1,0 +1,4 @@
+// The file list's popup commands.
+#include "app/MainUnit.h"
+
+void TMainForm::connectFileActionHandlers() {}

@@ -1,0 +1,4 @@
+// The per-folder playlist.
+#include "app/MainUnit.h"
+
+void TMainForm::connectPlaylistHandlers() {}

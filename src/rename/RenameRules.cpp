@@ -1,0 +1,38 @@
+#include "rename/RenameRules.h"
+
+#include <QDir>
+
+#include "rename/FormatRules.h"
+
+namespace renaming {
+
+SplitName splitFileName(const QString& path) {
+  qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+  slash = qMax(slash, path.lastIndexOf(QLatin1Char('\\')));
+#endif
+  const QString component = path.mid(slash + 1);
+  const qsizetype dot = component.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return {component, {}};
+  return {component.left(dot), component.mid(dot)};
+}
+
+QString newFilePath(const QString& folder, const QString& nameText, const QString& extension) {
+  return folder + QDir::separator() + nameText + extension;
+}
+
+bool targetIsAnotherFile(bool targetExists, const QString& oldName, const QString& nameText) {
+  return targetExists && asciiLower(oldName) != asciiLower(nameText);
+}
+
+bool isDatExtension(const QString& extension) { return asciiLower(extension) == QLatin1String(".dat"); }
+
+bool isSystemFolder(const QString& folder) {
+  return asciiLower(folder).contains(QLatin1String("c:\\windows"));
+}
+
+QString formatAllQuestion(int count) {
+  return QStringLiteral("Format Rename All ") + QString::number(count) + QStringLiteral(" Files?");
+}
+
+}  // namespace renaming

@@ -1,0 +1,34 @@
+#pragma once
+// Text rules of the rename dialog around the format rules: splitting the
+// file taken up, building the new path, and the tests that guard a rename.
+
+#include <QString>
+
+namespace renaming {
+
+struct SplitName {
+  QString name;       // the last path component without its extension
+  QString extension;  // from the component's last "." on, dot included; may be empty
+};
+
+// my.song.MP3 gives my.song and .MP3; README gives README and no extension.
+SplitName splitFileName(const QString& path);
+
+// The folder shown by the file list, a separator and the new name; the
+// extension (already lower-cased by the rules) follows the name box text.
+QString newFilePath(const QString& folder, const QString& nameText, const QString& extension);
+
+// True when a file at the new path blocks the rename: it exists and is
+// not the file itself under another letter case (ASCII letters only).
+bool targetIsAnotherFile(bool targetExists, const QString& oldName, const QString& nameText);
+
+// ".dat" files in any letter case are never renamed.
+bool isDatExtension(const QString& extension);
+
+// Format All refuses folders whose lower-cased path contains "c:\windows".
+bool isSystemFolder(const QString& folder);
+
+// The question asked before Format All, for the number of list entries.
+QString formatAllQuestion(int count);
+
+}  // namespace renaming

@@ -1,0 +1,79 @@
+# Shared by the whole-program tests: a private Xvfb, a copy of the program in
+# a temporary folder (so its settings files land there), screenshots and
+# colour checks of screen regions, and pointer actions through xdotool.
+# Usage: . common.sh "$zarvel" "$shots" "$tools"
+
+ZARVEL_BIN=$1
+SHOTS=$2
+TOOLS=$3
+mkdir -p "$SHOTS"
+WORK=$(mktemp -d)
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$DRAG_PID" ] && kill "$DRAG_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_display() {
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  DISPLAY=:$(head -n1 "$WORK/display")
+  export DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+}
+
+# Copies the program's folder, so the copy's base folder is a temporary one.
+install_program() {
+  cp -r "$(dirname "$ZARVEL_BIN")" "$WORK/app"
+  APP="$WORK/app/$(basename "$ZARVEL_BIN")"
+}
+
+start_program() {
+  (cd "$WORK" && exec "$APP" "$@") >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  for _ in $(seq 100); do
+    WIN=$(xdotool search --name '^Zarvel v8.0$' 2>/dev/null | head -n1)
+    [ -n "$WIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || fail "the main window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+  # Places on the window, from its layout: the tab bar, the file list and its rows.
+  FILES_TAB_Y=40 FILE_LIST_X=300 FILE_LIST_ROW1_Y=96 FILE_LIST_ROW3_Y=132
+}
+
+shot() {
+  import -window root "$SHOTS/$1.png" || fail "screenshot $1"
+}
+
+# Mean colour of a region of a screenshot, as "r g b" in 0..255.
+region_rgb() {
+  convert "$SHOTS/$1.png" -crop "$4x$5+$2+$3" +repage -scale 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# Clicks at a point relative to the main window.
+click_at() {
+  xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click ${3:-1}
+}
+
+double_click_at() {
+  xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click --repeat 2 --delay 80 1
+}
