@@ -7,7 +7,12 @@
 namespace testsupport {
 
 void ProgramFixture::SetUp() {
-  ASSERT_TRUE(base_.isValid() && cwd_.isValid() && media_.isValid());
+  ASSERT_TRUE(base_.isValid() && cwd_.isValid() && media_.isValid() && home_.isValid());
+  // Nothing a test does reaches the user's own home, trash or settings.
+  oldHome_ = qgetenv("HOME");
+  qputenv("HOME", home_.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toLocal8Bit());
   oldCwd_ = QDir::currentPath();
   QDir::setCurrent(cwd_.path());
   shell::setProgramPathForTesting(base_.path() + "/zarvel");
@@ -30,6 +35,9 @@ void ProgramFixture::TearDown() {
   shell::setCommandLineForTesting({});
   shell::setProgramPathForTesting({});
   QDir::setCurrent(oldCwd_);
+  qputenv("HOME", oldHome_);
+  qunsetenv("XDG_DATA_HOME");
+  qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace testsupport

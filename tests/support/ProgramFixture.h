@@ -27,11 +27,14 @@ class ProgramFixture : public ::testing::Test {
   QString base() const { return base_.path(); }          // the base folder, no trailing separator
   QString media() const { return media_.path(); }        // a folder for test media
   QString baseFile(const QString& name) const { return base_.path() + "/" + name; }
+  QString home() const { return home_.path(); }  // HOME and the XDG folders point here
 
  private:
   QTemporaryDir base_;
   QTemporaryDir cwd_;
   QTemporaryDir media_;
+  QTemporaryDir home_;
+  QByteArray oldHome_;
   QString oldCwd_;
   std::unique_ptr<app::Windows> windows_;
 };

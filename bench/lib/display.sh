@@ -1,0 +1,15 @@
+# A private Xvfb for a benchmark; sets DISPLAY and stops it on exit.
+WORK=$(mktemp -d)
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+trap 'kill $XVFB_PID 2>/dev/null; wait 2>/dev/null; rm -rf "$WORK"' EXIT
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+DISPLAY=:$(head -n1 "$WORK/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+
+# median of the numbers on standard input
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Runs every benchmark against its peer. Usage: bench/run-all.sh <build-dir>
+set -eu
+here=$(dirname "$0")
+sh "$here/startup.sh" "$1"
+sh "$here/playback_cpu.sh" "$1"
+BUILD_DIR=$1 sh "$here/folder_listing.sh"
