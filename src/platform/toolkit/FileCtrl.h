@@ -1,10 +1,12 @@
 #pragma once
 // The drive picker, folder list and file list, bound together the way the
 // program expects them (see the comments of each class). Lists are models and
-// views, so a folder of 100,000 files stays fast.
+// views, so a folder of 100,000 files stays fast. Paths given and returned use
+// the host's separator.
 
 #include <QComboBox>
 #include <QListView>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,18 +17,27 @@ namespace toolkit {
 class TDirectoryListBox;
 class TFileListBox;
 
-// Lists the drives (mounted volumes' roots); choosing one moves the bound
-// folder list to it.
+// Lists the drives (mounted volumes' roots, "/" always among them); choosing
+// one moves the bound folder list to it.
 class TDriveComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit TDriveComboBox(QWidget* parent);
   void setDirList(TDirectoryListBox* dirList);
-  QString Drive() const;             // root of the shown drive
-  void setDrive(const QString& root);  // shows it; does not move the folder list
+  QString Drive() const;  // root of the shown drive
+  // Shows the drive holding the path (a root shows itself); does not move the
+  // folder list.
+  void setDrive(const QString& path);
   void refreshDrives();
+
+ protected:
+  void showPopup() override;  // volumes mounted since are listed too
+
  private:
-  TDirectoryListBox* dirList_ = nullptr;
+  int indexOfDriveHolding(const QString& cleanPath) const;
+  void driveActivated(int index);
+
+  QPointer<TDirectoryListBox> dirList_;
 };
 
 // Holds a current folder: a full path with no trailing separator except at a
@@ -53,12 +64,23 @@ class TDirectoryListBox : public QListView {
  signals:
   void Change();  // the current folder changed
   void Click();   // the selection changed by mouse or keyboard
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   class Model;
+  void rebuild();
+  void openSelected();
+
   Model* model_;
-  TFileListBox* fileList_ = nullptr;
-  TDriveComboBox* drive_ = nullptr;
-  QString dir_;
+  QPointer<TFileListBox> fileList_;
+  QPointer<TDriveComboBox> drive_;
+  QString dir_;  // "/" separators
 };
 
 // The files of a folder that match the mask, by bare name, kept in name
@@ -66,11 +88,15 @@ class TDirectoryListBox : public QListView {
 class TFileListBox : public QListView {
   Q_OBJECT
  public:
+  // The drag format that tells a drop target the drag came from a file list.
+  static constexpr const char* kMimeType = "application/x-zarvel-filelist";
+
   explicit TFileListBox(QWidget* parent);
   void setDirList(TDirectoryListBox* dirList);
 
   QString Directory() const;
-  // Re-reads only when the folder differs from the one it has.
+  // Re-reads only when the folder differs from the one it has. Moves only this
+  // list; the bound folder list is what moves all three.
   void setDirectory(const QString& dir);
   QString Mask() const;
   void setMask(const QString& mask);  // re-reads
@@ -83,33 +109,44 @@ class TFileListBox : public QListView {
   // picker) there; a file path also selects the file.
   void setFileName(const QString& path);
 
-  // The entries (a sorted string list).
+  // The entries (a sorted string list). item() and remove() throw
+  // std::out_of_range for an index outside the list.
   int count() const;
   QString item(int index) const;
   QStringList items() const;
   void clear();
-  void add(const QString& name);  // inserted in name order
+  void add(const QString& name);  // inserted in name order; shown without a glyph
   void remove(int index);
 
-  int ItemIndex() const;           // -1 when nothing is selected
-  void setItemIndex(int index);    // no click event
-  int ItemAtPos(const QPoint& pos) const;  // -1 below the last entry
+  int ItemIndex() const;                   // -1 when nothing is selected
+  void setItemIndex(int index);            // no click event; -1 clears
+  int ItemAtPos(const QPoint& pos) const;  // viewport coordinates; -1 below the last entry
 
+  // Entries read from the folder show a file glyph while this is on.
   void setShowGlyphs(bool on);
 
  signals:
   void DblClick();
+  // Every press, before the list handles it; x and y in viewport coordinates.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Click();
+  void Click();  // the selection changed by mouse or keyboard
+
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   class Model;
+  void reread();
+  void selectName(const QString& name);
+
   Model* model_;
-  TDirectoryListBox* dirList_ = nullptr;
+  QPointer<TDirectoryListBox> dirList_;
   FileMask mask_;
-  QString dir_;
+  QString dir_;  // "/" separators
 };
 
 }  // namespace toolkit

@@ -12,9 +12,9 @@ export HOME="$WORK/home"
 mkdir -p "$HOME"
 
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$DRAG_PID" ] && kill "$DRAG_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${DRAG_PID:-}" ] && kill "$DRAG_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$WORK"
 }
@@ -22,6 +22,11 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$WORK/app.log" ]; then
+    echo "--- the program's output:" >&2
+    tail -n 30 "$WORK/app.log" >&2
+  fi
+  [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null && echo "the program is no longer running" >&2
   exit 1
 }
 

@@ -1,0 +1,247 @@
+// The drive picker and the folder list.
+#include "platform/toolkit/FileCtrl.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/toolkit/FileCtrlModels.h"
+#include "platform/toolkit/FileListing.h"
+
+namespace toolkit {
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+
+// Kernel and service mounts that are no place for media.
+bool isPseudoVolume(const QStorageInfo& volume) {
+  static const QSet<QByteArray> pseudoTypes = {
+      "proc",       "sysfs",     "devtmpfs", "devpts",  "cgroup",      "cgroup2",
+      "securityfs", "pstore",    "debugfs",  "tracefs", "configfs",    "fusectl",
+      "mqueue",     "hugetlbfs", "bpf",      "autofs",  "binfmt_misc", "efivarfs",
+      "rpc_pipefs", "nsfs",      "squashfs", "ramfs",   "selinuxfs",   "fuse.portal"};
+  if (pseudoTypes.contains(volume.fileSystemType())) return true;
+  const QString root = volume.rootPath();
+  const auto under = [&](const char* top) {
+    const QString t = QString::fromLatin1(top);
+    return root == t || root.startsWith(t + u'/');
+  };
+  // Removable media mounted by the desktop live under /run/media: keep those.
+  if (under("/run")) return !under("/run/media");
+  return under("/proc") || under("/sys") || under("/dev") || under("/snap") || under("/boot");
+}
+
+bool pathIsUnder(const QString& path, const QString& root) {
+  if (root.endsWith(u'/'))
+    return path.startsWith(root, kPathCase) || path.compare(root.chopped(1), kPathCase) == 0;
+  return path.compare(root, kPathCase) == 0 || path.startsWith(root + u'/', kPathCase);
+}
+
+// Indents each folder by its depth, so the chain reads as a path.
+class FolderIndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shifted(option);
+    shifted.rect.setLeft(shifted.rect.left() + indent(index));
+    QStyledItemDelegate::paint(painter, shifted, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+  }
+
+ private:
+  static int indent(const QModelIndex& index) { return 10 * index.data(kFolderLevelRole).toInt(); }
+};
+
+}  // namespace
+
+// --- drive picker ------------------------------------------------------------
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+  refreshDrives();
+  connect(this, &QComboBox::activated, this, &TDriveComboBox::driveActivated);
+}
+
+void TDriveComboBox::setDirList(TDirectoryListBox* dirList) {
+  if (dirList_ == dirList) return;
+  dirList_ = dirList;
+  if (dirList) dirList->setDriveCombo(this);
+}
+
+QString TDriveComboBox::Drive() const { return QDir::toNativeSeparators(currentData().toString()); }
+
+void TDriveComboBox::setDrive(const QString& path) {
+  const QString clean = cleanFolderPath(path);
+  if (clean.isEmpty()) return;
+  int index = indexOfDriveHolding(clean);
+  if (index < 0) {
+    // A volume that was not listed (mounted since, or a network share).
+    const QStorageInfo volume(clean);
+    const QString root = volume.isValid() ? volume.rootPath() : folderRoot(clean);
+    addItem(QDir::toNativeSeparators(root), root);
+    index = count() - 1;
+  }
+  setCurrentIndex(index);
+}
+
+void TDriveComboBox::refreshDrives() {
+  const QString shown = currentData().toString();
+  QStringList roots;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || isPseudoVolume(volume)) continue;
+    const QString root = volume.rootPath();
+    // Containers bind-mount single files (/etc/hosts): only folders are drives.
+    if (!roots.contains(root, kPathCase) && QFileInfo(root).isDir()) roots << root;
+  }
+  const QString systemRoot = QDir::rootPath();
+  roots.removeAll(systemRoot);
+  std::sort(roots.begin(), roots.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, kPathCase) < 0; });
+  roots.prepend(systemRoot);
+
+  const QSignalBlocker quiet(this);
+  clear();
+  for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
+  const int keep = shown.isEmpty() ? -1 : findData(shown);
+  setCurrentIndex(keep >= 0 ? keep : 0);
+}
+
+void TDriveComboBox::showPopup() {
+  refreshDrives();
+  QComboBox::showPopup();
+}
+
+int TDriveComboBox::indexOfDriveHolding(const QString& cleanPath) const {
+  int best = -1;
+  qsizetype bestLength = -1;
+  for (int i = 0; i < count(); ++i) {
+    const QString root = itemData(i).toString();
+    if (root.size() > bestLength && pathIsUnder(cleanPath, root)) {
+      best = i;
+      bestLength = root.size();
+    }
+  }
+  return best;
+}
+
+void TDriveComboBox::driveActivated(int index) {
+  if (dirList_) dirList_->setDirectory(itemData(index).toString());
+}
+
+// --- folder list -------------------------------------------------------------
+
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent), model_(new Model(this)) {
+  model_->setIcons(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                   style()->standardIcon(QStyle::SP_DirClosedIcon));
+  setModel(model_);
+  setItemDelegate(new FolderIndentDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  dir_ = cleanFolderPath(QDir::currentPath());
+  rebuild();
+}
+
+void TDirectoryListBox::setFileList(TFileListBox* fileList) {
+  if (fileList_ == fileList) return;
+  fileList_ = fileList;
+  if (!fileList) return;
+  fileList->setDirList(this);
+  fileList->setDirectory(dir_);
+}
+
+void TDirectoryListBox::setDriveCombo(TDriveComboBox* drive) {
+  if (drive_ == drive) return;
+  drive_ = drive;
+  if (!drive) return;
+  drive->setDirList(this);
+  drive->setDrive(dir_);
+}
+
+QString TDirectoryListBox::Directory() const { return QDir::toNativeSeparators(dir_); }
+
+void TDirectoryListBox::setDirectory(const QString& dir) {
+  const QString clean = cleanFolderPath(dir);
+  if (clean.isEmpty() || clean == dir_ || !QFileInfo(clean).isDir()) return;
+  dir_ = clean;
+  rebuild();
+  if (fileList_) fileList_->setDirectory(dir_);
+  if (drive_) drive_->setDrive(dir_);
+  emit Change();
+}
+
+void TDirectoryListBox::rebuild() {
+  const QModelIndex current = model_->index(model_->build(dir_));
+  selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+  scrollTo(current);
+}
+
+void TDirectoryListBox::openSelected() {
+  if (const int i = ItemIndex(); i >= 0) setDirectory(itemPath(i));
+}
+
+int TDirectoryListBox::ItemIndex() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+QString TDirectoryListBox::itemPath(int index) const {
+  if (index < 0 || index >= count())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  return QDir::toNativeSeparators(model_->entries()[index].path);
+}
+
+int TDirectoryListBox::count() const { return int(model_->entries().size()); }
+
+QString TDirectoryListBox::itemText(int index) const {
+  if (index < 0 || index >= count())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  return model_->entries()[index].text;
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    openSelected();
+    e->accept();
+    return;
+  }
+  clickIfSelectionChanged(this, [&] { QListView::keyPressEvent(e); });
+}
+
+void TDirectoryListBox::mousePressEvent(QMouseEvent* e) {
+  clickIfSelectionChanged(this, [&] { QListView::mousePressEvent(e); });
+}
+
+void TDirectoryListBox::mouseReleaseEvent(QMouseEvent* e) {
+  clickIfSelectionChanged(this, [&] { QListView::mouseReleaseEvent(e); });
+}
+
+void TDirectoryListBox::mouseMoveEvent(QMouseEvent* e) {
+  // Dragging with a button held would walk the selection (and so the folder)
+  // along the pointer; only hovering is passed on.
+  if (e->buttons() != Qt::NoButton) return;
+  QListView::mouseMoveEvent(e);
+}
+
+void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The first press may already have opened a folder and rebuilt the list, so
+  // the double click opens the selected entry, not whatever is now under the
+  // pointer.
+  openSelected();
+  e->accept();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,125 @@
+#include "platform/toolkit/FileCtrlModels.h"
+
+#include <QDir>
+#include <QMimeData>
+
+#include "platform/toolkit/FileListing.h"
+
+namespace toolkit {
+
+// --- file list ---------------------------------------------------------------
+
+int TFileListBox::Model::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(names_.size());
+}
+
+QVariant TFileListBox::Model::data(const QModelIndex& index, int role) const {
+  const int row = index.row();
+  if (row < 0 || row >= names_.size()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      return names_[row];
+    case Qt::DecorationRole:
+      if (showGlyphs_ && fromFolder_[row]) return glyph_;
+      return {};
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags TFileListBox::Model::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+QStringList TFileListBox::Model::mimeTypes() const {
+  return {QStringLiteral("text/plain"), QString::fromLatin1(TFileListBox::kMimeType)};
+}
+
+QMimeData* TFileListBox::Model::mimeData(const QModelIndexList& indexes) const {
+  QStringList dragged;
+  for (const QModelIndex& i : indexes)
+    if (i.isValid() && i.row() < names_.size()) dragged << names_[i.row()];
+  auto* mime = new QMimeData;
+  const QString text = dragged.join(u'\n');
+  mime->setText(text);
+  mime->setData(QString::fromLatin1(TFileListBox::kMimeType), text.toUtf8());
+  return mime;
+}
+
+void TFileListBox::Model::setNames(QStringList names) {
+  beginResetModel();
+  names_ = std::move(names);
+  fromFolder_.assign(names_.size(), true);
+  endResetModel();
+}
+
+void TFileListBox::Model::insert(const QString& name) {
+  const int row = int(fileNameInsertPos(names_, name));
+  beginInsertRows({}, row, row);
+  names_.insert(row, name);
+  fromFolder_.insert(fromFolder_.begin() + row, false);
+  endInsertRows();
+}
+
+void TFileListBox::Model::removeAt(int row) {
+  beginRemoveRows({}, row, row);
+  names_.removeAt(row);
+  fromFolder_.erase(fromFolder_.begin() + row);
+  endRemoveRows();
+}
+
+void TFileListBox::Model::setShowGlyphs(bool on) {
+  if (on == showGlyphs_) return;
+  showGlyphs_ = on;
+  if (!names_.isEmpty()) emit dataChanged(index(0), index(int(names_.size()) - 1), {Qt::DecorationRole});
+}
+
+// --- folder list -------------------------------------------------------------
+
+int TDirectoryListBox::Model::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(entries_.size());
+}
+
+QVariant TDirectoryListBox::Model::data(const QModelIndex& index, int role) const {
+  const int row = index.row();
+  if (row < 0 || row >= int(entries_.size())) return {};
+  const Entry& e = entries_[row];
+  switch (role) {
+    case Qt::DisplayRole:
+      return e.text;
+    case Qt::ToolTipRole:
+      return QDir::toNativeSeparators(e.path);
+    case Qt::DecorationRole:
+      return e.inChain ? open_ : closed_;
+    case kFolderLevelRole:
+      return e.level;
+    default:
+      return {};
+  }
+}
+
+int TDirectoryListBox::Model::build(const QString& folder) {
+  std::vector<Entry> entries;
+  const QString root = folderRoot(folder);
+  entries.push_back({QDir::toNativeSeparators(root), root, 0, true});
+  QString path = root;
+  const QStringList parts = folder.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
+  for (const QString& part : parts) {
+    path = joinFolder(path, part);
+    entries.push_back({part, path, int(entries.size()), true});
+  }
+  const int current = int(entries.size()) - 1;
+  QStringList subfolders = readFolderEntries(folder, EntryKind::Folders);
+  sortFileNames(subfolders);
+  for (const QString& name : subfolders)
+    entries.push_back({name, joinFolder(folder, name), current + 1, false});
+
+  beginResetModel();
+  entries_ = std::move(entries);
+  endResetModel();
+  return current;
+}
+
+}  // namespace toolkit

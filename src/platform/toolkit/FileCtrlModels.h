@@ -1,0 +1,80 @@
+#pragma once
+// The models behind the folder list and the file list: plain string lists,
+// no item object per entry, so 100,000 files cost one QString each.
+
+#include <QAbstractListModel>
+#include <QIcon>
+#include <QStringList>
+#include <vector>
+
+#include "platform/toolkit/FileCtrl.h"
+
+namespace toolkit {
+
+class TFileListBox::Model : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+  const QStringList& names() const { return names_; }
+  void setNames(QStringList names);  // sorted names read from the folder
+  void insert(const QString& name);  // a name put in from elsewhere
+  void removeAt(int row);
+  void setShowGlyphs(bool on);
+  void setGlyph(const QIcon& icon) { glyph_ = icon; }
+
+ private:
+  QStringList names_;
+  std::vector<bool> fromFolder_;  // which rows get the glyph
+  QIcon glyph_;                   // one icon shared by every row
+  bool showGlyphs_ = true;
+};
+
+// The folder list's role holding an entry's depth below the root.
+constexpr int kFolderLevelRole = Qt::UserRole + 1;
+
+class TDirectoryListBox::Model : public QAbstractListModel {
+ public:
+  struct Entry {
+    QString text;
+    QString path;  // "/" separators
+    int level;
+    bool inChain;  // root..current, drawn as open folders
+  };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  // Builds the chain down to the folder, then its subfolders; returns the
+  // folder's row.
+  int build(const QString& cleanFolder);
+  void setIcons(const QIcon& open, const QIcon& closed) {
+    open_ = open;
+    closed_ = closed;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  QIcon open_, closed_;
+};
+
+// Runs a list's own handling of a mouse or key event and raises its Click
+// when that changed the selection: user changes raise it, changes from code
+// (which never run inside these handlers) do not.
+template <typename List, typename Handle>
+void clickIfSelectionChanged(List* list, Handle&& handle) {
+  const int before = list->ItemIndex();
+  handle();
+  if (list->ItemIndex() != before) emit list->Click();
+}
+
+}  // namespace toolkit

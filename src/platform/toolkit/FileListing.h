@@ -1,0 +1,34 @@
+#pragma once
+// Reading a folder for the folder and file lists, the name order they keep,
+// and the folder-path forms they share. Paths here use "/" (Qt's form);
+// the controls turn them into the host's form at their edges.
+
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+class FileMask;
+
+enum class EntryKind { Files, Folders };
+
+// Bare names of the visible entries of a folder: regular files matching the
+// mask (every file when it is null), or subfolders. Hidden entries (a leading
+// dot) are left out. Unsorted; empty when the folder cannot be read.
+QStringList readFolderEntries(const QString& folder, EntryKind kind, const FileMask* mask = nullptr);
+
+// Name order of the lists: without regard to case, ties by exact text.
+bool fileNameLess(const QString& a, const QString& b);
+void sortFileNames(QStringList& names);
+// Where a name goes in a list sorted by fileNameLess (after equal ones).
+qsizetype fileNameInsertPos(const QStringList& sorted, const QString& name);
+
+// An absolute folder path with "/" separators and no trailing separator
+// except at a root ("/", "C:/"); empty for an empty path.
+QString cleanFolderPath(const QString& path);
+// The root a clean path starts with: "/", "C:/" or "//server/share/".
+QString folderRoot(const QString& cleanPath);
+// A folder and a name with one separator between them.
+QString joinFolder(const QString& folder, const QString& name);
+
+}  // namespace toolkit
