@@ -8,7 +8,7 @@ set -u
 mkdir -p "$WORK/media" "$WORK/drop"
 video() {  # colour, file
   ffmpeg -v error -y -f lavfi -i "color=c=$1:size=640x360:rate=25:duration=30" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$2" || fail "ffmpeg $2"
+    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -f mp4 "$2" || fail "ffmpeg $2"
 }
 video red "$WORK/media/red.mp4"
 video blue "$WORK/media/a-blue.mp4"
@@ -55,10 +55,16 @@ sleep 0.3
 double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW3_Y"
 sleep 1.5
 shot audio-files-tab
+# The Files tab is still in front: below the entries the file list is light.
+set -- $(region_rgb audio-files-tab $((WIN_X + 300)) $((WIN_Y + 250)) 200 100)
+[ "$1" -gt 150 ] && [ "$2" -gt 150 ] && [ "$3" -gt 150 ] || fail "audio: the Files tab is not in front ($*)"
 click_at 30 "$FILES_TAB_Y"
 sleep 0.5
 shot audio-screen-tab
 is_colour audio-screen-tab lo lo hi && fail "audio: the player's video is still shown"
+# The background picture shows: the centre is neither black nor a video colour.
+set -- $(region_rgb audio-screen-tab $((WIN_X + WIN_W / 2 - 100)) $((WIN_Y + WIN_H / 2 - 80)) 200 100)
+[ $(($1 + $2 + $3)) -gt 30 ] || fail "audio: the background picture is not shown ($*)"
 
 # 4. Dropped from a file manager.
 "$TOOLS/e2e_dragsource" "$WORK/drop/clip.mp" >"$WORK/drag.log" 2>&1 &

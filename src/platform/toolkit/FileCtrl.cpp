@@ -151,6 +151,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent), model
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
+  setIconSize(QSize(16, 16));
   dir_ = cleanFolderPath(QDir::currentPath());
   rebuild();
 }

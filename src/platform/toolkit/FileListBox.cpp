@@ -30,6 +30,7 @@ TFileListBox::TFileListBox(QWidget* parent)
   // One row height for all rows: the view then lays out 100,000 rows without
   // asking each for its size.
   setUniformItemSizes(true);
+  setIconSize(QSize(16, 16));
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragOnly);
   setDefaultDropAction(Qt::CopyAction);

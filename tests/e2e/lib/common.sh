@@ -62,7 +62,7 @@ start_program() {
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
   # Places on the window, from its layout: the tab bar, the file list and its rows.
-  FILES_TAB_Y=40 FILE_LIST_X=300 FILE_LIST_ROW1_Y=96 FILE_LIST_ROW3_Y=132
+  FILES_TAB_Y=40 FILE_LIST_X=300 FILE_LIST_ROW1_Y=91 FILE_LIST_ROW3_Y=129
 }
 
 shot() {
