@@ -9,7 +9,7 @@ set -eu
 BUILD=$1
 RUNS=${2:-3}
 . "$(dirname "$0")/lib/display.sh"
-LAUNCH="$BUILD/bench/bench_launch"
+LAUNCH="$(cd "$BUILD" && pwd)/bench/bench_launch"
 cp -r "$BUILD/zarvel" "$WORK/app"
 ffmpeg -v error -y -f lavfi -i "testsrc2=size=1280x720:rate=30:duration=20" -f lavfi -i "sine=frequency=440:duration=20" \
   -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$WORK/clip720.mp4"
@@ -18,7 +18,7 @@ VO=gpu,xv,x11
 : >"$WORK/z" ; : >"$WORK/m"
 for i in $(seq "$RUNS"); do
   (cd "$WORK" && "$LAUNCH" 3 3 13 -- "$WORK/app/zarvel" "$WORK/clip720.mp4") >>"$WORK/z"
-  "$LAUNCH" 3 3 13 -- mpv --no-config --vo=$VO --audio-fallback-to-null=yes --geometry=800x560 "$WORK/clip720.mp4" >>"$WORK/m"
+  "$LAUNCH" 3 3 13 -- mpv --no-config --really-quiet --vo=$VO --audio-fallback-to-null=yes --geometry=800x560 "$WORK/clip720.mp4" >>"$WORK/m"
 done
 zc=$(field cpu_s <"$WORK/z" | median); mc=$(field cpu_s <"$WORK/m" | median)
 echo "CPU seconds over 10 s of 720p H.264 playback (median of $RUNS):"

@@ -7,14 +7,14 @@ set -eu
 BUILD=$1
 RUNS=${2:-7}
 . "$(dirname "$0")/lib/display.sh"
-LAUNCH="$BUILD/bench/bench_launch"
+LAUNCH="$(cd "$BUILD" && pwd)/bench/bench_launch"
 cp -r "$BUILD/zarvel" "$WORK/app"
 
 VO=gpu,xv,x11
 : >"$WORK/z" ; : >"$WORK/m"
 for i in $(seq "$RUNS"); do
   (cd "$WORK" && "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z"
-  "$LAUNCH" 3 0 0 -- mpv --no-config --idle --force-window --vo=$VO --ao=null >>"$WORK/m"
+  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=$VO --ao=null >>"$WORK/m"
 done
 zt=$(field map_ms <"$WORK/z" | median); zr=$(field rss_kb <"$WORK/z" | median)
 mt=$(field map_ms <"$WORK/m" | median); mr=$(field rss_kb <"$WORK/m" | median)

@@ -9,6 +9,8 @@ DISPLAY=:$(head -n1 "$WORK/display")
 export DISPLAY QT_QPA_PLATFORM=xcb
 export HOME="$WORK/home"
 mkdir -p "$HOME"
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 # median of the numbers on standard input
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }

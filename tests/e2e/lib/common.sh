@@ -10,6 +10,8 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d)
 export HOME="$WORK/home"
 mkdir -p "$HOME"
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
