@@ -154,6 +154,8 @@ void TMainForm::buildFilesTab() {
   Panel5->children()->add(ClosePlayList, Align::Right, 18);
   PlayListBox = new QListWidget(PlayListPanel);
   PlayListBox->setAccessibleName(QStringLiteral("Build a PlayList"));
+  PlayListBox->setFont(arial(12, true));
+  PlayListBox->setUniformItemSizes(true);
   PlayListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   PlayListPanel->children()->add(PlayListBox, Align::Client);
 

@@ -8,6 +8,7 @@
 #include "app/MainUnit.h"
 #include "app/MenuBinding.h"
 #include "files/FolderHistory.h"
+#include "files/PlaylistFile.h"
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
@@ -70,12 +71,12 @@ void TMainForm::DirectoryListBox1Click() {
 void TMainForm::DirectoryListBox1Change() {
   UpdateFileCount();
   PlayListBox->clear();
-  const QString list = FileListBox1->Directory() + shell::separator() + QStringLiteral("PlayList.zrpl");
-  if (QFileInfo::exists(list)) {
-    const auto lines = toolkit::loadLines(list);
-    if (!lines) throw std::runtime_error("Cannot open file \"" + list.toStdString() + "\"");
-    PlayListBox->addItems(*lines);
-  }
+  const files::PlayListRead list = files::readPlayListFile(FileListBox1->Directory());
+  // The standard error box, shown here rather than thrown: the folder change
+  // may come from start-up or from opening a file, which go on with an empty
+  // playlist.
+  if (!list.error.isEmpty()) toolkit::ShowError(list.error);
+  PlayListBox->addItems(list.entries);
 }
 
 void TMainForm::FavDirComboClick() {

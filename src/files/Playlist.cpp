@@ -1,4 +1,127 @@
-// The per-folder playlist.
-#include "app/MainUnit.h"
+// The per-folder playlist: the panel at the right of the Files tab, filled
+// from the folder's PlayList.zrpl, grown by dragging entries from the file
+// list, and loaded into the file list so that playback walks its files.
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
 
-void TMainForm::connectPlaylistHandlers() {}
+#include "app/MainUnit.h"
+#include "app/MenuBinding.h"
+#include "files/PlaylistFile.h"
+#include "files/PlaylistRules.h"
+#include "platform/shell/Shell.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/ListEvents.h"
+#include "platform/toolkit/Panel.h"
+#include "platform/toolkit/Splitter.h"
+
+namespace {
+
+QStringList entriesOf(const QListWidget* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+  return entries;
+}
+
+// Written whole after every change; where the folder cannot be written the
+// panel shows the change until the next folder change.
+void savePlayList(TMainForm& f) {
+  files::writePlayListFile(f.FileListBox1->Directory(), entriesOf(f.PlayListBox));
+}
+
+// Adds the file list's selected entry unless the playlist has it already.
+void addSelectedFile(TMainForm& f) {
+  const int i = f.FileListBox1->ItemIndex();
+  if (i < 0) return;
+  QStringList entries = entriesOf(f.PlayListBox);
+  if (!files::appendUnique(entries, f.FileListBox1->item(i))) return;
+  f.PlayListBox->addItem(entries.last());
+  savePlayList(f);
+}
+
+// The file list's entries become the playlist's (kept in the file list's own
+// name order); its folder stays.
+void putPlayListInFileList(TMainForm& f) {
+  f.FileListBox1->clear();
+  for (const QString& name : entriesOf(f.PlayListBox)) f.FileListBox1->add(name);
+}
+
+}  // namespace
+
+void TMainForm::connectPlaylistHandlers() {
+  using menus::bindClick;
+  auto* events = new toolkit::TListEvents(PlayListBox);
+  events->OnDragOver = [this](QObject* source) { return PlayListBoxDragOver(source); };
+  events->OnDragDrop = [this](QObject* source) { PlayListBoxDragDrop(source); };
+  connect(events, &toolkit::TListEvents::MouseDown, this, &TMainForm::PlayListBoxMouseDown);
+  connect(events, &toolkit::TListEvents::DblClick, this, &TMainForm::PlayListBoxDblClick);
+  PlayListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(PlayListBox, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { PlayListPopup->popup(PlayListBox->viewport()->mapToGlobal(pos)); });
+  bindClick(LoadPlayList, this, &TMainForm::LoadPlayListClick);
+  bindClick(RemoveFromPlayList, this, &TMainForm::RemoveFromPlayListClick);
+  bindClick(ClearPlayList, this, &TMainForm::ClearPlayListClick);
+  bindClick(AddtoPlaylist1, this, &TMainForm::AddtoPlaylist1Click);
+  bindClick(ShowPlayList, this, &TMainForm::ShowPlayListClick);
+  connect(ClosePlayList, &toolkit::TPanel::Click, this, &TMainForm::ClosePlayListClick);
+}
+
+bool TMainForm::PlayListBoxDragOver(QObject* source) { return qobject_cast<toolkit::TFileListBox*>(source); }
+
+void TMainForm::PlayListBoxDragDrop(QObject*) {
+  // The press that started the drag selected the dragged entry.
+  addSelectedFile(*this);
+}
+
+void TMainForm::AddtoPlaylist1Click() {
+  addSelectedFile(*this);
+  ShowPlayListClick();
+}
+
+void TMainForm::RemoveFromPlayListClick() {
+  if (const int i = toolkit::selectedRow(PlayListBox); i >= 0) delete PlayListBox->takeItem(i);
+  savePlayList(*this);
+}
+
+void TMainForm::ClearPlayListClick() {
+  PlayListBox->clear();
+  savePlayList(*this);
+}
+
+void TMainForm::LoadPlayListClick() {
+  putPlayListInFileList(*this);
+  UpdateFileCount();
+}
+
+void TMainForm::PlayListBoxDblClick() {
+  const int i = toolkit::selectedRow(PlayListBox);
+  if (i < 0) return;
+  CurrentMediaPath = FileListBox1->Directory() + shell::separator() + PlayListBox->item(i)->text();
+  putPlayListInFileList(*this);
+  // The file's folder is the one shown, so the file list keeps the playlist.
+  PlayFile();
+  UpdateFileCount();
+}
+
+void TMainForm::PlayListBoxMouseDown(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::RightButton) return;
+  toolkit::selectRow(PlayListBox, toolkit::itemAtPos(PlayListBox, QPoint(x, y)));
+  PlayListBox->setFocus();
+}
+
+void TMainForm::ShowPlayListClick() {
+  // The splitter is laid out directly left of the panel whenever both show.
+  const bool show = !ShowPlayList->isChecked();
+  ShowPlayList->setChecked(show);
+  for (QWidget* w : std::initializer_list<QWidget*>{PlayListPanel, FileListPanelTop, Splitter1})
+    w->setVisible(show);
+  if (show) PageControl1->setCurrentWidget(FilesTab);
+}
+
+void TMainForm::ClosePlayListClick() {
+  // The splitter stays as it is: only "Show PlayList" hides it.
+  ShowPlayList->setChecked(false);
+  PlayListPanel->hide();
+  FileListPanelTop->hide();
+}

@@ -18,7 +18,20 @@ SplitName splitFileName(const QString& path) {
 }
 
 QString newFilePath(const QString& folder, const QString& nameText, const QString& extension) {
-  return folder + QDir::separator() + nameText + extension;
+  const QString sep = QDir::separator();
+  return (folder.endsWith(sep) ? folder : folder + sep) + nameText + extension;
+}
+
+bool staysInFolder(const QString& nameText, const QString& extension) {
+  const QString name = nameText + extension;
+  for (const QString& special : {name, nameText}) {
+    if (special == QLatin1String(".") || special == QLatin1String("..")) return false;
+  }
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0))) return false;
+#ifdef Q_OS_WIN
+  if (name.contains(QLatin1Char('\\'))) return false;
+#endif
+  return true;
 }
 
 bool targetIsAnotherFile(bool targetExists, const QString& oldName, const QString& nameText) {

@@ -14,9 +14,16 @@ struct SplitName {
 // my.song.MP3 gives my.song and .MP3; README gives README and no extension.
 SplitName splitFileName(const QString& path);
 
-// The folder shown by the file list, a separator and the new name; the
-// extension (already lower-cased by the rules) follows the name box text.
+// The folder shown by the file list, a separator unless the folder already
+// ends in one (a root), and the new name; the extension (already lower-cased
+// by the rules) follows the name box text.
 QString newFilePath(const QString& folder, const QString& nameText, const QString& extension);
+
+// True when the name box text and the extension make one plain name in the
+// shown folder: not empty, not "." or "..", no path separator ("/", and "\"
+// on Windows), no NUL. Anything else would move the file out of the folder
+// or onto the folder itself.
+bool staysInFolder(const QString& nameText, const QString& extension);
 
 // True when a file at the new path blocks the rename: it exists and is
 // not the file itself under another letter case (ASCII letters only).

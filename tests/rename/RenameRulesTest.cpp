@@ -31,6 +31,39 @@ TEST(RenameRules, NewPathJoinsFolderNameTextAndExtension) {
   EXPECT_EQ(renaming::newFilePath("/music", "Song", ".mp3"), "/music" + sep + "Song.mp3");
   // A name box trimmed to nothing leaves the extension alone.
   EXPECT_EQ(renaming::newFilePath("/music", "", ".mp3"), "/music" + sep + ".mp3");
+  // A root already ends in its separator.
+  EXPECT_EQ(renaming::newFilePath(sep, "Song", ".mp3"), sep + "Song.mp3");
+}
+
+TEST(RenameRules, NewNameMustStayAPlainNameInTheFolder) {
+  struct Case {
+    QString nameText, extension;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"Song", ".mp3", true},
+      {"", ".mp3", true},  // a name trimmed to nothing keeps its extension
+      {"..", "", false},   // onto the parent folder
+      {".", "", false},
+      {".", ".mp3", false},
+      {"..", ".mp3", false},
+      {"", "", false},  // the folder itself
+      {"", ".", false},
+      {"...", "", true},
+      {"../Song", ".mp3", false},
+      {"sub/Song", ".mp3", false},
+      {"/", "", false},
+      {QString("a") + QChar(0) + "b", ".mp3", false},
+#ifdef Q_OS_WIN
+      {"..\\Song", ".mp3", false},
+#else
+      {"back\\slash", ".mp3", true},  // a plain character of a name here
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.nameText + "|" + c.extension).toStdString());
+    EXPECT_EQ(renaming::staysInFolder(c.nameText, c.extension), c.plain);
+  }
 }
 
 TEST(RenameRules, ExistingTargetBlocksUnlessOnlyAsciiCaseDiffers) {

@@ -11,6 +11,9 @@ struct mpv_handle;
 namespace media {
 
 class TWindowsMediaPlayer;
+namespace detail {
+struct PlayerAccess;
+}
 
 // playState values.
 enum PlayState {
@@ -112,7 +115,12 @@ class TWindowsMediaPlayer : public QWidget {
   void OnMediaError(const QString& item);
   void OnDoubleClick(int button, int shift, int x, int y);
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
+  friend struct detail::PlayerAccess;
   struct Impl;
   Impl* d_;  // owned; deleted in the destructor
 };

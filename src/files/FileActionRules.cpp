@@ -1,0 +1,14 @@
+#include "files/FileActionRules.h"
+
+namespace files {
+
+bool isGuardedFolder(const QString& folder) {
+  return folder.contains(QStringLiteral("Windows"), Qt::CaseSensitive);
+}
+
+int selectionAfterRemoval(int removed, int remaining) {
+  if (removed >= 0 && removed < remaining) return removed;
+  return remaining > 0 ? 0 : -1;
+}
+
+}  // namespace files

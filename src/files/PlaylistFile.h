@@ -1,0 +1,20 @@
+#pragma once
+// A folder's PlayList.zrpl: one entry a line, read and written whole.
+
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+struct PlayListRead {
+  QStringList entries;  // every line, blank ones too, in file order
+  QString error;        // the message for the user when the file exists but cannot be read
+};
+
+// No file gives no entries and no error.
+PlayListRead readPlayListFile(const QString& folder);
+// Replaces the file atomically (an empty playlist is an empty file); a folder
+// that cannot be written keeps its old file, without a message.
+void writePlayListFile(const QString& folder, const QStringList& entries);
+
+}  // namespace files

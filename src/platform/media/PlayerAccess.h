@@ -1,0 +1,19 @@
+#pragma once
+// A look inside the player for its own checks: whether mpv exists yet, mpv's
+// view of a property, and the widget the video is drawn in.
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/media/WindowsMediaPlayer.h"
+
+namespace media::detail {
+
+struct PlayerAccess {
+  static bool hasEngine(const TWindowsMediaPlayer& p);
+  // The property as mpv prints it; empty when mpv has no value.
+  static QString property(const TWindowsMediaPlayer& p, const char* name);
+  static QWidget* surface(const TWindowsMediaPlayer& p);
+};
+
+}  // namespace media::detail

@@ -1,0 +1,176 @@
+// The rename dialog's commands: Rename File, Cancel and Format All.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/MainUnit.h"
+#include "platform/shell/RenameFile.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "rename/RenameRules.h"
+#include "rename/RenameUnit.h"
+
+namespace {
+
+const QString kUnableToRename = QStringLiteral("Unable to Rename File");
+
+void processMessages() {
+  if (auto* app = toolkit::Application())
+    app->ProcessMessages();
+  else
+    QCoreApplication::processEvents();
+}
+
+// Waits while the window stays responsive, so that Cancel can be clicked.
+void pause(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Puts the new name in place of the selected entry; the list keeps its
+// entries in name order, so the entry may move, and stays selected.
+bool replaceSelectedEntry(toolkit::TFileListBox* list, const QString& name) {
+  const int index = list->ItemIndex();
+  if (index < 0) return false;
+  list->remove(index);
+  list->add(name);
+  list->setItemIndex(int(list->items().indexOf(name)));
+  return true;
+}
+
+}  // namespace
+
+// A Format All run from its start to its end, however it ends (an error
+// escaping a rename included): the controls come back and a close that came
+// meanwhile takes effect.
+class FormatAllRun {
+ public:
+  explicit FormatAllRun(TRenameForm* form) : form_(form) {
+    form_->running_ = true;
+    form_->setRunControlsEnabled(false);
+  }
+  ~FormatAllRun() {
+    form_->setRunControlsEnabled(true);
+    form_->ProgressBar1->setValue(0);
+    form_->running_ = false;
+    if (form_->closePending_) {
+      form_->closePending_ = false;
+      form_->Close();
+    }
+  }
+  FormatAllRun(const FormatAllRun&) = delete;
+  FormatAllRun& operator=(const FormatAllRun&) = delete;
+
+ private:
+  TRenameForm* form_;
+};
+
+void TRenameForm::setRunControlsEnabled(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{OptionGroup, FormatAll, RenameButton, NameEdit, PreviewOptions})
+    w->setEnabled(enabled);
+}
+
+void TRenameForm::RenameButtonClick() {
+  if (NameEdit->text().isEmpty() && RenameButton->isEnabled()) {
+    toolkit::ShowMessage(QStringLiteral("Please Enter a Valid File Name.."));
+    return;
+  }
+  if (!toolkit::AskQuestion(QStringLiteral("Rename File?"))) return;
+  // With the preview on, the name box shows the formatted name already; a
+  // second run of the rules would add the prefix again or repeat a custom
+  // replacement, so the shown name is taken as it stands. A name typed over
+  // the preview is formatted as usual.
+  renameSelected(PreviewOptions->isChecked() && NameEdit->text() == previewText_);
+}
+
+void TRenameForm::CancelButtonClick() {
+  StopFlag = true;
+  Close();
+}
+
+void TRenameForm::RenameSelectedFile() { renameSelected(false); }
+
+void TRenameForm::renameSelected(bool asPreviewed) {
+  if (asPreviewed)
+    OldExt = renaming::FormatExtension(OldExt);
+  else
+    FormatFileName();
+  processMessages();
+
+  toolkit::TFileListBox* list = MainForm->FileListBox1;
+  const QString nameText = NameEdit->text();
+  const QString newName = nameText + OldExt;
+  const QString newPath = renaming::newFilePath(list->Directory(), nameText, OldExt);
+
+  // A new name never leaves the shown folder.
+  if (!renaming::staysInFolder(nameText, OldExt)) {
+    toolkit::ShowMessage(kUnableToRename);
+    Close();
+    return;
+  }
+  if (renaming::targetIsAnotherFile(QFileInfo::exists(newPath), OldName, nameText)) {
+    toolkit::ShowMessage(QStringLiteral("File Name Already Exists, Please use Different One.."));
+    return;
+  }
+  bool renamed = true;
+  if (!renaming::isDatExtension(OldExt)) {
+    shell::clearFileAttributes(OldPath);
+    // Never replaces another file, not even one that appeared since the
+    // test above; a change of case only is the file itself.
+    renamed = shell::renameNoReplace(OldPath, newPath);
+  }
+  if (!renamed || !replaceSelectedEntry(list, newName)) toolkit::ShowMessage(kUnableToRename);
+  Close();
+}
+
+void TRenameForm::FormatAllClick() {
+  if (running_) return;
+  if (!renaming::HasAutoFormatOption(formatOptions())) {
+    toolkit::ShowMessage(QStringLiteral("One or More, 'Auto Format Options', must be Selected First.."));
+    return;
+  }
+  toolkit::TFileListBox* list = MainForm->FileListBox1;
+  if (renaming::isSystemFolder(list->Directory())) {
+    toolkit::ShowMessage(
+        QStringLiteral("For System Safety, Zarvel Does not allow the Renaming of Files within the Windows "
+                       "Folder.."));
+    return;
+  }
+  if (!toolkit::AskQuestion(renaming::formatAllQuestion(list->count()))) return;
+
+  StopFlag = false;
+  const FormatAllRun run(this);
+  // The entries as they stood when the run began, each taken once. A renamed
+  // entry moves to its place in the list's name order, so walking the list by
+  // index would skip some entries and format others twice.
+  const QStringList entries = list->items();
+  // A maximum of 0 would turn the bar into a busy indicator.
+  ProgressBar1->setRange(0, qMax(1, int(entries.size())));
+  for (int j = 0; j < entries.size(); ++j) {
+    processMessages();
+    if (StopFlag) {
+      toolkit::ShowMessage(QStringLiteral("Action Canceled.."));
+      return;
+    }
+    const int index = int(list->items().indexOf(entries[j]));
+    if (index < 0) continue;
+    list->setItemIndex(index);
+    takeUpFile(list->FileName());
+    NameEdit->setText(OldName);
+    ProgressBar1->setValue(j);
+    pause(40);
+    RenameSelectedFile();
+    processMessages();
+  }
+  ProgressBar1->setValue(0);
+  setRunControlsEnabled(true);
+  toolkit::ShowMessage(QStringLiteral("Finished Formatting All File Names.."));
+}

@@ -1,0 +1,184 @@
+// The file list's popup: the right-click selection, which commands it offers,
+// deleting to the trash (and restoring from it), and copying the path.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "files/FileActionRules.h"
+#include "files/FilesFixture.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+
+using testsupport::MessageCatcher;
+
+TEST(FileActionRules, GuardedFoldersHoldWindowsInExactCase) {
+  const struct {
+    const char* folder;
+    bool guarded;
+  } cases[] = {{"C:\\Windows\\Media", true}, {"D:\\Old Windows", true}, {"/mnt/Windows", true},
+               {"C:\\WINDOWS", false},       {"/home/windows", false},  {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(files::isGuardedFolder(c.folder), c.guarded) << c.folder;
+}
+
+class FileActionsTest : public FilesFixture {
+ protected:
+  toolkit::TFileListBox* list() { return MainForm->FileListBox1; }
+  QStringList enabledCommands() {
+    QStringList on;
+    for (QAction* a : MainForm->FilePopup->actions())
+      if (!a->isSeparator() && a->isEnabled()) on << a->text();
+    return on;
+  }
+  QString selectedName() { return list()->ItemIndex() < 0 ? QString() : list()->item(list()->ItemIndex()); }
+};
+
+TEST_F(FileActionsTest, RightClickSelectsTheEntryUnderThePointerOrNone) {
+  addFiles({"a.mp3", "b.mp3", "c.mp3"});
+  startShown();
+  list()->setItemIndex(0);
+  rightClick(list(), rowPoint(list(), 2));
+  EXPECT_EQ(selectedName(), "c.mp3");
+  EXPECT_TRUE(MainForm->FilePopup->isVisible());
+  EXPECT_EQ(enabledCommands(),
+            QStringList({"Play", "Refresh List", "Use Large Text", "Add to Playlist", "Rename Files",
+                         "Delete File to Recycle Bin", "Open Current Folder", "Copy Path to Clipboard"}));
+  MainForm->FilePopup->close();
+
+  rightClick(list(), rowPoint(list(), 5));
+  EXPECT_EQ(list()->ItemIndex(), -1);
+  EXPECT_EQ(enabledCommands(), QStringList({"Refresh List", "Use Large Text", "Open Current Folder"}));
+  MainForm->FilePopup->close();
+
+  // An entry whose file went away behind the program's back.
+  list()->setItemIndex(1);
+  QFile::remove(media() + "/b.mp3");
+  MainForm->FilePopupPopup();
+  EXPECT_EQ(enabledCommands(), QStringList({"Refresh List", "Use Large Text", "Open Current Folder"}));
+}
+
+TEST_F(FileActionsTest, WindowsFoldersRefuseRenameAndDelete) {
+  addFiles({"ding.wav"}, media() + "/Windows/Media");
+  addFiles({"ding.wav"}, media() + "/WINDOWS");
+  start();
+  for (const auto& [sub, guarded] : {std::pair{"/Windows/Media", true}, std::pair{"/WINDOWS", false}}) {
+    MainForm->DirectoryListBox1->setDirectory(media() + sub);
+    list()->setItemIndex(0);
+    MainForm->FilePopupPopup();
+    EXPECT_EQ(MainForm->RenameFiles->isEnabled(), !guarded) << sub;
+    EXPECT_EQ(MainForm->DeleteFiletoRecycleBin1->isEnabled(), !guarded) << sub;
+    for (QAction* a : {MainForm->Play1, MainForm->CopyPathtoClipboard1, MainForm->AddtoPlaylist1})
+      EXPECT_TRUE(a->isEnabled()) << sub << " " << a->text().toStdString();
+  }
+}
+
+TEST_F(FileActionsTest, DeletingSelectsTheFollowingEntryElseTheFirst) {
+  const struct {
+    int files;
+    int deleted;
+    const char* selected;
+    const char* count;
+  } cases[] = {{5, 4, "a.mp3", "4 File/s"}, {5, 2, "d.mp3", "4 File/s"}, {1, 0, "", "0 File/s"}};
+  const QStringList names{"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"};
+  auto folderOf = [&](const auto& c) {
+    return media() + QStringLiteral("/case%1-%2").arg(c.files).arg(c.deleted);
+  };
+  for (const auto& c : cases) addFiles(names.mid(0, c.files), folderOf(c));
+  start();
+  for (const auto& c : cases) {
+    const QString folder = folderOf(c);
+    MainForm->DirectoryListBox1->setDirectory(folder);
+    MessageCatcher boxes(true);
+    list()->setItemIndex(c.deleted);
+    MainForm->DeleteFiletoRecycleBin1->trigger();
+    EXPECT_EQ(boxes.texts, QStringList({"Delete File to Recycle Bin?"}));
+    EXPECT_EQ(boxes.captions, QStringList({"Question"}));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/" + names[c.deleted]));
+    EXPECT_EQ(list()->count(), c.files - 1);
+    EXPECT_EQ(selectedName(), c.selected) << c.files << " " << c.deleted;
+    EXPECT_EQ(MainForm->FileCountPanel->Caption(), c.count);
+  }
+}
+
+TEST_F(FileActionsTest, DeletedFileCanBeRestoredFromTheTrash) {
+  const QString trash = home() + "/data/Trash";
+  qputenv("XDG_DATA_HOME", (home() + "/data").toLocal8Bit());
+  addFiles({"a.mp3", "keep.mp3"});
+  start();
+  MainForm->ConfirmDeleteClick();  // no question
+  ASSERT_FALSE(MainForm->ConfirmDelete->isChecked());
+  MessageCatcher boxes;
+  list()->setItemIndex(0);
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_TRUE(boxes.texts.isEmpty());
+  EXPECT_EQ(list()->items(), QStringList({"keep.mp3"}));
+  ASSERT_TRUE(QFileInfo::exists(trash + "/files/a.mp3"));
+  const QByteArray info = testsupport::readFile(trash + "/info/a.mp3.trashinfo");
+  EXPECT_TRUE(info.contains("Path=" + (media() + "/a.mp3").toUtf8())) << info.constData();
+
+  ASSERT_TRUE(QFile::rename(trash + "/files/a.mp3", media() + "/a.mp3"));
+  MainForm->RefreshList1Click();
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3", "keep.mp3"}));
+  EXPECT_EQ(testsupport::readFile(media() + "/a.mp3"), "x");
+}
+
+TEST_F(FileActionsTest, FileThatCannotBeTrashedIsReportedAndKept) {
+  // Data home under a plain file: no trash folder can be made.
+  ASSERT_TRUE(testsupport::writeFile(home() + "/plain", "x"));
+  qputenv("XDG_DATA_HOME", (home() + "/plain/data").toLocal8Bit());
+  addFiles({"a.mp3", "b.mp3"});
+  start();
+  MainForm->ConfirmDeleteClick();
+  MessageCatcher boxes;
+  list()->setItemIndex(1);
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_EQ(boxes.texts, QStringList({"Unable to Delete File.."}));
+  EXPECT_TRUE(QFileInfo::exists(media() + "/b.mp3"));
+  EXPECT_FALSE(QFileInfo::exists("info/b.mp3.trashinfo"));  // nothing left in the working folder
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3", "b.mp3"}));
+  EXPECT_EQ(list()->ItemIndex(), 1);
+}
+
+TEST_F(FileActionsTest, DeletingTheCurrentMediaEmptiesTheSizePanel) {
+  addFiles({"a.mp3", "b.mp3", "c.mp3"});
+  start();
+  MainForm->ConfirmDeleteClick();
+  MessageCatcher boxes;
+  MainForm->CurrentMediaPath = media() + "/a.mp3";
+  MainForm->FileSizePanel->setCaption("1 Kb");
+  list()->setItemIndex(1);
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_EQ(MainForm->FileSizePanel->Caption(), "1 Kb");
+  list()->setItemIndex(0);
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_EQ(MainForm->FileSizePanel->Caption(), "");
+  EXPECT_EQ(list()->items(), QStringList({"c.mp3"}));
+}
+
+TEST_F(FileActionsTest, ConfirmationAnsweredNoKeepsTheFile) {
+  addFiles({"a.mp3"});
+  start();
+  ASSERT_TRUE(MainForm->ConfirmDelete->isChecked());
+  MessageCatcher boxes(false);
+  list()->setItemIndex(0);
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_EQ(boxes.texts, QStringList({"Delete File to Recycle Bin?"}));
+  EXPECT_TRUE(QFileInfo::exists(media() + "/a.mp3"));
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3"}));
+  // The option turns its own mark over from the menu.
+  MainForm->ConfirmDelete->trigger();
+  EXPECT_FALSE(MainForm->ConfirmDelete->isChecked());
+  MainForm->ConfirmDelete->trigger();
+  EXPECT_TRUE(MainForm->ConfirmDelete->isChecked());
+}
+
+TEST_F(FileActionsTest, CopyPathPutsTheSelectedFilePathOnTheClipboard) {
+  addFiles({"a.mp3"});
+  start();
+  list()->setItemIndex(0);
+  MainForm->CopyPathtoClipboard1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(media() + "/a.mp3"));
+}

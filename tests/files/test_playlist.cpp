@@ -1,0 +1,235 @@
+// The per-folder playlist: adding by drag and by the file popup, removing,
+// clearing, loading it into the file list, the double click that plays an
+// entry, the panel's show and close, and its file in the folder.
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+
+#include "files/FilesFixture.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+#include "platform/toolkit/Splitter.h"
+
+using testsupport::MessageCatcher;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class PlaylistTest : public FilesFixture {
+ protected:
+  toolkit::TFileListBox* list() { return MainForm->FileListBox1; }
+  QStringList panel() {
+    QStringList entries;
+    for (int i = 0; i < MainForm->PlayListBox->count(); ++i)
+      entries << MainForm->PlayListBox->item(i)->text();
+    return entries;
+  }
+  // Drops the named file-list entry on the playlist, as a drag from the list does.
+  void drop(const QString& name) {
+    list()->setItemIndex(list()->items().indexOf(name));
+    ASSERT_TRUE(MainForm->PlayListBoxDragOver(list()));
+    MainForm->PlayListBoxDragDrop(list());
+  }
+  QString playlistFile(const QString& folder = {}) {
+    return (folder.isEmpty() ? media() : folder) + "/PlayList.zrpl";
+  }
+};
+
+TEST_F(PlaylistTest, OnlyDragsFromAFileListAreAccepted) {
+  start();
+  EXPECT_TRUE(MainForm->PlayListBoxDragOver(MainForm->FileListBox1));
+  EXPECT_FALSE(MainForm->PlayListBoxDragOver(MainForm->DirectoryListBox1));
+  EXPECT_FALSE(MainForm->PlayListBoxDragOver(MainForm->PlayListBox));
+  EXPECT_FALSE(MainForm->PlayListBoxDragOver(nullptr));
+  // A drag from another program (no source in this one) is left to the window.
+  QMimeData mime;
+  mime.setText("a.mp3");
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(MainForm->PlayListBox->viewport(), &enter);
+  EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(PlaylistTest, TheSameFileIsAddedAndWrittenOnce) {
+  addFiles({"a.mp3", "b.mp3"});
+  start();
+  drop("b.mp3");
+  EXPECT_EQ(panel(), QStringList({"b.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "b.mp3\r\n");
+  ASSERT_TRUE(writeFile(playlistFile(), "untouched"));
+  drop("b.mp3");
+  EXPECT_EQ(panel(), QStringList({"b.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "untouched");
+}
+
+TEST_F(PlaylistTest, DuplicatesAreFoundInExactCaseAndAddingTogglesThePanel) {
+  addFiles({"Song.mp3"});
+  ASSERT_TRUE(writeFile(playlistFile(), "song.mp3\r\n"));
+  start();
+  ASSERT_EQ(panel(), QStringList({"song.mp3"}));
+  ASSERT_TRUE(MainForm->PlayListPanel->isHidden());
+  list()->setItemIndex(0);
+  MainForm->AddtoPlaylist1->trigger();
+  EXPECT_EQ(panel(), QStringList({"song.mp3", "Song.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "song.mp3\r\nSong.mp3\r\n");
+  EXPECT_FALSE(MainForm->PlayListPanel->isHidden());
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->FilesTab);
+  // With the panel shown, the command adds (nothing new here) and hides it.
+  MainForm->AddtoPlaylist1->trigger();
+  EXPECT_EQ(panel().size(), 2);
+  EXPECT_TRUE(MainForm->PlayListPanel->isHidden());
+}
+
+TEST_F(PlaylistTest, RemoveAndClearRewriteTheFile) {
+  addFiles({"a.mp3", "b.mp3"});
+  addFiles({"c.mp3"}, media() + "/none");
+  ASSERT_TRUE(writeFile(playlistFile(), "a.mp3\r\nb.mp3\r\n"));
+  startShown();
+  MainForm->ShowPlayListClick();
+  testsupport::pump(20);
+  QListWidget* box = MainForm->PlayListBox;
+  rightClick(box, rowPoint(box, 4));  // below the last entry: nothing selected
+  EXPECT_TRUE(box->selectedItems().isEmpty());
+  MainForm->PlayListPopup->close();
+  ASSERT_TRUE(writeFile(playlistFile(), "a.mp3\r\nb.mp3"));  // no CR LF at the end: a rewrite shows
+  MainForm->RemoveFromPlayList->trigger();
+  EXPECT_EQ(panel(), QStringList({"a.mp3", "b.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "a.mp3\r\nb.mp3\r\n");
+  rightClick(box, rowPoint(box, 0));
+  EXPECT_TRUE(MainForm->PlayListPopup->isVisible());
+  MainForm->PlayListPopup->close();
+  MainForm->RemoveFromPlayList->trigger();
+  EXPECT_EQ(panel(), QStringList({"b.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "b.mp3\r\n");
+
+  MainForm->DirectoryListBox1->setDirectory(media() + "/none");
+  ASSERT_FALSE(QFile::exists(playlistFile(media() + "/none")));
+  MainForm->ClearPlayList->trigger();
+  EXPECT_TRUE(QFile::exists(playlistFile(media() + "/none")));
+  EXPECT_EQ(readFile(playlistFile(media() + "/none")), "");
+}
+
+TEST_F(PlaylistTest, LoadedListIsWalkedInNameOrderUntilRefresh) {
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/a.mp3", 1));
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/b.mp3", 1));
+  addFiles({"c.mp3"});
+  start();
+  MessageCatcher boxes;
+  drop("b.mp3");
+  drop("a.mp3");
+  MainForm->LoadPlayList->trigger();
+  EXPECT_EQ(panel(), QStringList({"b.mp3", "a.mp3"}));
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3", "b.mp3"}));
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "2 File/s");
+  list()->setItemIndex(0);
+  MainForm->CurrentMediaPath = media() + "/a.mp3";
+  MainForm->NextButtonClick();
+  EXPECT_EQ(MainForm->CurrentMediaPath, media() + "/b.mp3");
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3", "b.mp3"}));
+  MainForm->RefreshList1->trigger();
+  EXPECT_EQ(list()->items(), QStringList({"a.mp3", "b.mp3", "c.mp3"}));
+}
+
+TEST_F(PlaylistTest, DoubleClickLoadsTheListAndPlaysTheEntry) {
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/b.mp3", 1));
+  addFiles({"a.mp3", "c.mp3"});
+  ASSERT_TRUE(writeFile(playlistFile(), "c.mp3\r\nb.mp3\r\n"));
+  startShown();
+  MainForm->ShowPlayListClick();
+  testsupport::pump(20);
+  MessageCatcher boxes;
+  doubleClick(MainForm->PlayListBox, rowPoint(MainForm->PlayListBox, 1));
+  EXPECT_EQ(MainForm->CurrentMediaPath, media() + "/b.mp3");
+  EXPECT_EQ(list()->items(), QStringList({"b.mp3", "c.mp3"}));
+  EXPECT_EQ(list()->ItemIndex(), 0);
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "1/2 File/s");
+  EXPECT_EQ(MainForm->WindowsMediaPlayer1->URL(), media() + "/b.mp3");
+  EXPECT_EQ(panel(), QStringList({"c.mp3", "b.mp3"}));
+}
+
+TEST_F(PlaylistTest, ShowAndCloseMoveThePanelAndTheSplitterApart) {
+  start();
+  auto shown = [] {
+    return std::tuple{!MainForm->PlayListPanel->isHidden(), !MainForm->FileListPanelTop->isHidden(),
+                      !MainForm->Splitter1->isHidden(), MainForm->ShowPlayList->isChecked()};
+  };
+  MainForm->ShowPlayList->trigger();
+  EXPECT_EQ(shown(), std::tuple(true, true, true, true));
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->FilesTab);
+  MainForm->ClosePlayListClick();
+  EXPECT_EQ(shown(), std::tuple(false, false, true, false));
+  MainForm->ShowPlayList->trigger();
+  EXPECT_EQ(shown(), std::tuple(true, true, true, true));
+  MainForm->ShowPlayList->trigger();
+  EXPECT_EQ(shown(), std::tuple(false, false, false, false));
+}
+
+TEST_F(PlaylistTest, UnreadablePlaylistShowsTheErrorAndLeavesItEmpty) {
+  const QString dir = media() + "/dir";
+  addFiles({"a.mp3"}, dir);
+  ASSERT_TRUE(QDir().mkpath(playlistFile(dir)));  // no one reads a folder as a file
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (dir + "\r\n").toUtf8()));
+  MessageCatcher boxes;
+  start();  // the start folder's playlist is read during start-up
+  ASSERT_TRUE(MainForm);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].startsWith("Cannot open file \"" + playlistFile(dir) + "\"."))
+      << boxes.texts[0].toStdString();
+  EXPECT_TRUE(panel().isEmpty());
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "1 File/s");
+  // The program goes on: an add shows in the panel, though it cannot be stored.
+  drop("a.mp3");
+  EXPECT_EQ(panel(), QStringList({"a.mp3"}));
+  EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser reads a file whatever its permissions";
+  const QString locked = media() + "/locked";
+  addFiles({"a.mp3"}, locked);
+  ASSERT_TRUE(writeFile(playlistFile(locked), "a.mp3\r\n"));
+  ASSERT_TRUE(QFile(playlistFile(locked)).setPermissions({}));
+  start();
+  MessageCatcher boxes;
+  MainForm->DirectoryListBox1->setDirectory(locked);
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].startsWith("Cannot open file")) << boxes.texts[0].toStdString();
+  EXPECT_TRUE(panel().isEmpty());
+  EXPECT_EQ(list()->Directory(), locked);
+}
+
+TEST_F(PlaylistTest, RootFolderPlaylistIsWrittenAndReadBack) {
+  if (!QFileInfo(QStringLiteral("/")).isWritable() || access("/", W_OK) != 0)
+    GTEST_SKIP() << "the root folder is not writable by this user";
+  const QString file = QStringLiteral("/PlayList.zrpl");
+  const bool existed = QFileInfo::exists(file);
+  const QByteArray before = existed ? readFile(file) : QByteArray();
+  struct Restore {
+    QString file;
+    bool existed;
+    QByteArray before;
+    ~Restore() {
+      if (existed)
+        writeFile(file, before);
+      else
+        QFile::remove(file);
+    }
+  } restore{file, existed, before};
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), "/\r\n"));
+  start();
+  ASSERT_EQ(list()->Directory(), "/");
+  MainForm->ClearPlayListClick();
+  list()->add("zarvel-root-entry.mp3");
+  drop("zarvel-root-entry.mp3");
+  EXPECT_EQ(readFile(file), "zarvel-root-entry.mp3\r\n");
+  MainForm->DirectoryListBox1->setDirectory(media());
+  EXPECT_TRUE(panel().isEmpty());
+  MainForm->DirectoryListBox1->setDirectory("/");
+  EXPECT_EQ(panel(), QStringList({"zarvel-root-entry.mp3"}));
+}
