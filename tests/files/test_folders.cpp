@@ -1,0 +1,153 @@
+// Folder browsing: History.ini across starts, the recent-folder box, the
+// shortcut panels and the file count.
+#include <QComboBox>
+
+#include "app/MainUnit.h"
+#include "files/FolderHistory.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Panel.h"
+#include "support/ProgramFixture.h"
+
+using testsupport::ProgramFixture;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+QStringList entries() {
+  QStringList e;
+  for (int i = 0; i < MainForm->FavDirCombo->count(); ++i) e << MainForm->FavDirCombo->itemText(i);
+  return e;
+}
+}  // namespace
+
+TEST(FolderHistoryLines, OpenFolderFirstThenRecentWithoutRepeats) {
+  EXPECT_EQ(files::historyToSave("/d", {"/m", "/m", "/M", "/d", ""}), QStringList({"/d", "/m", "/M", ""}));
+}
+
+class FoldersTest : public ProgramFixture {
+ protected:
+  QString dir(const QString& name) {
+    const QString p = media() + "/" + name;
+    QDir().mkpath(p);
+    return p;
+  }
+};
+
+TEST_F(FoldersTest, FirstStartOpensTheRootAndCloseWritesOneLine) {
+  start();
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), "/");
+  EXPECT_EQ(MainForm->FavDirCombo->currentText(), "");
+  EXPECT_EQ(MainForm->FavDirCombo->count(), 0);
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), "/\r\n");
+}
+
+TEST_F(FoldersTest, RepeatsDifferingInCaseAreKeptAndTheOpenFolderGoesFirst) {
+  const QString music = dir("music"), upper = dir("MUSIC"), other = dir("other");
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (music + "\r\n" + music + "\r\n" + upper).toUtf8()));
+  start();
+  EXPECT_EQ(entries(), QStringList({music, music, upper}));
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), music);
+  EXPECT_EQ(MainForm->FavDirCombo->currentText(), music);
+  MainForm->DirectoryListBox1->setDirectory(other);
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), (other + "\r\n" + music + "\r\n" + upper + "\r\n").toUtf8());
+}
+
+TEST_F(FoldersTest, ADeletedFirstFolderOpensTheRootAndTheRestIsWrittenBack) {
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (media() + "/gone\r\n/a\r\n\r\n/b\r\n").toUtf8()));
+  start();
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), "/");
+  EXPECT_EQ(MainForm->FavDirCombo->currentText(), "");
+  EXPECT_EQ(entries(), QStringList({"/a", "", "/b"}));
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), "/\r\n/a\r\n\r\n/b\r\n");
+}
+
+TEST_F(FoldersTest, ChoosingAMissingOrBlankRecentFolderReportsAndDropsIt) {
+  const QString music = dir("music");
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (music + "\r\n/no/such/folder\r\n\r\n" + media()).toUtf8()));
+  start();
+  testsupport::MessageCatcher boxes;
+  auto choose = [](const QString& text) {
+    MainForm->FavDirCombo->setCurrentIndex(MainForm->FavDirCombo->findText(text));
+    MainForm->FavDirComboClick();
+  };
+  choose("/no/such/folder");
+  choose("");
+  EXPECT_EQ(boxes.texts, QStringList({"Directory Does Not Exist..", "Directory Does Not Exist.."}));
+  EXPECT_EQ(entries(), QStringList({music, media()}));
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), music);
+  choose(media());
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), media());
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), (media() + "\r\n" + music + "\r\n").toUtf8());
+}
+
+TEST_F(FoldersTest, ClearThenCloseLeavesExactlyOneLine) {
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (media() + "\r\n/a\r\n/b\r\n").toUtf8()));
+  start();
+  {
+    testsupport::MessageCatcher no(false);
+    MainForm->ClearDirectoryHistory1->trigger();
+    EXPECT_EQ(no.texts, QStringList({"Clear Recent Directory List?"}));
+    EXPECT_EQ(no.captions, QStringList({"Question"}));
+    EXPECT_EQ(MainForm->FavDirCombo->count(), 3);
+  }
+  testsupport::MessageCatcher yes(true);
+  MainForm->ClearDirectoryHistory1->trigger();
+  EXPECT_EQ(MainForm->FavDirCombo->count(), 0);
+  EXPECT_EQ(MainForm->FavDirCombo->currentText(), "");
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), (media() + "\r\n").toUtf8());
+}
+
+TEST_F(FoldersTest, TheCountFollowsTheFolderAndTheCurrentMediaName) {
+  const QString a = dir("a"), b = dir("b");
+  for (const char* n : {"x.mp3", "y.mp3", "z.mp3"}) ASSERT_TRUE(writeFile(a + "/" + n, "1"));
+  ASSERT_TRUE(writeFile(b + "/y.mp3", "1"));
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (dir("empty") + "\r\n").toUtf8()));
+  start();
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "0 File/s");
+  MainForm->CurrentMediaPath = b + "/y.mp3";
+  MainForm->DirectoryListBox1->setDirectory(a);  // only the name is compared
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "2/3 File/s");
+  EXPECT_EQ(MainForm->FileListBox1->ItemIndex(), 1);
+  MainForm->CurrentMediaPath = "http://example.org/y.mp3x";
+  MainForm->RefreshList1Click();
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "3 File/s");
+}
+
+TEST_F(FoldersTest, OneClickOnAnAncestorMovesUpAtOnce) {
+  const QString deep = dir("one/two");
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (deep + "\r\n").toUtf8()));
+  start();
+  auto* list = MainForm->DirectoryListBox1;
+  int ancestor = -1;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemPath(i) == media()) ancestor = i;
+  ASSERT_GE(ancestor, 0);
+  list->setCurrentIndex(list->model()->index(ancestor, 0));
+  MainForm->DirectoryListBox1Click();
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), media());
+}
+
+TEST_F(FoldersTest, ShortcutPanelsOpenTheirFoldersAndLookPressedWhileHeld) {
+  QDir().mkpath(home() + "/Desktop");
+  start();
+  MainForm->DesktopDirPanelClick();
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), home() + "/Desktop");
+  const QString before = MainForm->FileListBox1->Directory();
+  MainForm->DocumentsDirPanelClick();  // no Documents folder was found: ignored
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), before);
+
+  auto* p = MainForm->DocumentsDirPanel;
+  MainForm->DesktopDirPanelMouseDown(p, Qt::RightButton);
+  EXPECT_EQ(p->bevelOuter(), toolkit::Bevel::None);
+  MainForm->DesktopDirPanelMouseDown(p, Qt::LeftButton);
+  EXPECT_EQ(p->bevelOuter(), toolkit::Bevel::Lowered);
+  EXPECT_EQ(p->Color(), toolkit::btnFaceColor());
+  MainForm->DesktopDirPanelMouseUp(p);
+  EXPECT_EQ(p->bevelOuter(), toolkit::Bevel::None);
+  EXPECT_EQ(p->Color(), MainForm->ListColour);
+}
