@@ -257,6 +257,7 @@ class TMainForm : public QMainWindow {
   void connectFilesHandlers();
   void connectFileActionHandlers();
   void connectPlaylistHandlers();
+  void openNeighbourEntry(int (*pick)(int selected, int count));
   bool closing_ = false;
 };
 

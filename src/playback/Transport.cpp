@@ -74,23 +74,20 @@ void TMainForm::RewindButtonClick() {
   ScrollBar1->setValue(0);
 }
 
-void TMainForm::PrevButtonClick() {
+// Opens the file-list entry that `pick` chooses from the selection and count.
+void TMainForm::openNeighbourEntry(int (*pick)(int selected, int count)) {
   const int n = FileListBox1->count();
   if (n == 0) return;
-  const int i = playback::previousIndex(FileListBox1->ItemIndex(), n);
+  const int i = pick(FileListBox1->ItemIndex(), n);
+  // The separator is added even when the folder already ends in one.
   CurrentMediaPath = FileListBox1->Directory() + shell::separator() + FileListBox1->item(i);
   FileListBox1->setItemIndex(i);
   PlayFile();
 }
 
-void TMainForm::NextButtonClick() {
-  const int n = FileListBox1->count();
-  if (n == 0) return;
-  const int i = playback::nextIndex(FileListBox1->ItemIndex(), n);
-  CurrentMediaPath = FileListBox1->Directory() + shell::separator() + FileListBox1->item(i);
-  FileListBox1->setItemIndex(i);
-  PlayFile();
-}
+void TMainForm::PrevButtonClick() { openNeighbourEntry(playback::previousIndex); }
+
+void TMainForm::NextButtonClick() { openNeighbourEntry(playback::nextIndex); }
 
 void TMainForm::PlayAllButtonClick() {
   PlayAllFiles1->setChecked(!PlayAllFiles1->isChecked());

@@ -74,7 +74,8 @@ class FormatAllRun {
 };
 
 void TRenameForm::setRunControlsEnabled(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{OptionGroup, FormatAll, RenameButton, NameEdit, PreviewOptions})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{OptionGroup, FormatAll, RenameButton, NameEdit, PreviewOptions})
     w->setEnabled(enabled);
 }
 

@@ -72,10 +72,11 @@ TRenameForm::TRenameForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
 }
 
 void TRenameForm::buildLayout() {
-  Label1 = label(this,
-                 QStringLiteral("Filename (you can type in a new name or use  the auto format options to tidy "
-                                "all filenames)"),
-                 {24, 16, 492, 15});
+  Label1 =
+      label(this,
+            QStringLiteral("Filename (you can type in a new name or use  the auto format options to tidy "
+                           "all filenames)"),
+            {24, 16, 492, 15});
   buildOptionGroup();
 
   NameEdit = editBox(this, {16, 32, 521, 23});
@@ -95,9 +96,10 @@ void TRenameForm::buildLayout() {
 
   GroupBox2 = new QGroupBox(this);
   GroupBox2->setGeometry(16, 416, 521, 49);
-  Label2 = label(GroupBox2,
-                 QStringLiteral("To rename all files in the ListBox using the format options above, Press >>"),
-                 {8, 21, 405, 15});
+  Label2 =
+      label(GroupBox2,
+            QStringLiteral("To rename all files in the ListBox using the format options above, Press >>"),
+            {8, 21, 405, 15});
   FormatAll = button(GroupBox2, QStringLiteral("Format All"), {424, 16, 89, 25});
 
   // Keyboard order: the name box, the two buttons, the options, Format All.
@@ -116,7 +118,8 @@ void TRenameForm::buildOptionGroup() {
   ConvertAnd = checkBox(g, QStringLiteral("Convert 'And' to Symbol"), 1, {16, 104, 145, 17});
   ConvertFullStops = checkBox(g, QStringLiteral("Convert Full Stops '.' to Spaces"), 1, {16, 128, 193, 17});
   ConvertBrackets = checkBox(g, QStringLiteral("Convert Brackets ( ) to Spaces"), 1, {16, 176, 185, 17});
-  RemoveOther = checkBox(g, QStringLiteral("Remove Other Symbols  '  ` ! @ # $ % etc "), 1, {16, 200, 249, 17});
+  RemoveOther =
+      checkBox(g, QStringLiteral("Remove Other Symbols  '  ` ! @ # $ % etc "), 1, {16, 200, 249, 17});
   RemoveApostrophes = checkBox(g, QStringLiteral("Remove Apostrophes and Comas  ',"), 1, {16, 152, 233, 17});
   SeparateDashes = checkBox(g, QStringLiteral("Separate Dashes  '  -  '"), 1, {16, 80, 145, 17});
   ConvertUnderScore = checkBox(g, QStringLiteral("Convert Underscores '_'  to Spaces"), 1, {16, 56, 233, 17});
@@ -144,8 +147,9 @@ void TRenameForm::connectHandlers() {
 }
 
 QList<QCheckBox*> TRenameForm::optionBoxes() const {
-  return {ConvertAnd,        ConvertFullStops, ConvertBrackets,    RemoveOther,    RemoveApostrophes, SeparateDashes,
-          ConvertUnderScore, ConvertFirstLetter, PreviewOptions, Custom,         AddToBeg};
+  return {ConvertAnd,        ConvertFullStops, ConvertBrackets,   RemoveOther,
+          RemoveApostrophes, SeparateDashes,   ConvertUnderScore, ConvertFirstLetter,
+          PreviewOptions,    Custom,           AddToBeg};
 }
 
 renaming::FormatOptions TRenameForm::formatOptions() const {

@@ -94,9 +94,9 @@ class TRenameForm : public toolkit::TForm {
   void loadOptionsFile();
   void saveOptionsFile() const;
 
-  QString previewText_;  // the name box text the preview last produced
-  bool running_ = false;        // Format All is running
-  bool closePending_ = false;   // a close came while it ran
+  QString previewText_;        // the name box text the preview last produced
+  bool running_ = false;       // Format All is running
+  bool closePending_ = false;  // a close came while it ran
   friend class FormatAllRun;
 };
 

@@ -69,12 +69,7 @@ set -- $(region_rgb audio-screen-tab $((WIN_X + WIN_W / 2 - 100)) $((WIN_Y + WIN
 # 4. Dropped from a file manager.
 "$TOOLS/e2e_dragsource" "$WORK/drop/clip.mp" >"$WORK/drag.log" 2>&1 &
 DRAG_PID=$!
-for _ in $(seq 50); do
-  SRC=$(xdotool search --name '^dragsource$' 2>/dev/null | head -n1)
-  [ -n "$SRC" ] && break
-  sleep 0.1
-done
-[ -n "$SRC" ] || fail "the drag source did not appear"
+SRC=$(wait_for_window '^dragsource$') || fail "the drag source did not appear"
 eval "$(xdotool getwindowgeometry --shell "$SRC")"
 xdotool mousemove --sync $((X + 60)) $((Y + 40)) mousedown 1
 for step in 1 2 3 4 5 6 7 8; do

@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <functional>
 #include <map>
-#include <set>
 #include <ostream>
+#include <set>
 #include <utility>
 
 #include "app/MainUnit.h"
@@ -198,7 +198,8 @@ TEST_F(RenameDialogTest, NamesThatLeaveTheFolderAreRefusedAndNothingMoves) {
       {".", [] {}},
       {"/", [] {}},
       // A prefix that climbs out of the folder, shown by the preview.
-      {"", [&] {
+      {"",
+       [&] {
          dlg()->BegEdit->setText("../");
          dlg()->AddToBeg->click();
        }},
@@ -260,8 +261,8 @@ TEST_F(FormatAllTest, RenamesEveryEntryByTheCheckedRulesShowingItsIndex) {
   start();
   openIn(media(), names[0]);
   dlg()->show();
-  for (QCheckBox* box : {dlg()->ConvertUnderScore, dlg()->SeparateDashes, dlg()->ConvertAnd,
-                         dlg()->ConvertFirstLetter})
+  for (QCheckBox* box :
+       {dlg()->ConvertUnderScore, dlg()->SeparateDashes, dlg()->ConvertAnd, dlg()->ConvertFirstLetter})
     box->click();
   dlg()->close();
   openIn(media(), names[0]);  // the entry right-clicked to open the dialog
@@ -282,7 +283,8 @@ TEST_F(FormatAllTest, RenamesEveryEntryByTheCheckedRulesShowingItsIndex) {
     EXPECT_FALSE(dlg()->RenameButton->isEnabled());
     EXPECT_TRUE(dlg()->CancelButton->isEnabled());
   });
-  EXPECT_EQ(messages.texts, QStringList({"Format Rename All 4 Files?", "Finished Formatting All File Names.."}));
+  EXPECT_EQ(messages.texts,
+            QStringList({"Format Rename All 4 Files?", "Finished Formatting All File Names.."}));
   const std::map<QString, std::set<int>> expected{
       {names[0], {0}}, {names[1], {1}}, {names[2], {2}}, {names[3], {3}}};
   EXPECT_EQ(positions, expected);
@@ -306,7 +308,8 @@ TEST_F(RenameDialogTest, FormatAllTakesEachEntryOnceWhenRenamedEntriesMoveInTheL
   dlg()->ConvertUnderScore->click();
   MessageCatcher messages;
   dlg()->FormatAllClick();
-  EXPECT_EQ(messages.texts, QStringList({"Format Rename All 3 Files?", "Finished Formatting All File Names.."}));
+  EXPECT_EQ(messages.texts,
+            QStringList({"Format Rename All 3 Files?", "Finished Formatting All File Names.."}));
   EXPECT_EQ(filesIn(media()), QStringList({"z a 1.mp3", "z b 2.mp3", "z c 3.mp3"}));
   EXPECT_TRUE(closed());
 }
@@ -319,9 +322,13 @@ TEST_F(FormatAllTest, CancelStopsAtTheNextEntryTheCloseBoxDoesNot) {
     QStringList after, messages;
   };
   const Case cases[] = {
-      {"Cancel", [&] { dlg()->CancelButton->click(); }, {"a 1.mp3", "b 2.mp3", "c_3.mp3", "d_4.mp3"},
+      {"Cancel",
+       [&] { dlg()->CancelButton->click(); },
+       {"a 1.mp3", "b 2.mp3", "c_3.mp3", "d_4.mp3"},
        {"Format Rename All 4 Files?", "Action Canceled.."}},
-      {"close box", [&] { dlg()->close(); }, {"a 1.mp3", "b 2.mp3", "c 3.mp3", "d 4.mp3"},
+      {"close box",
+       [&] { dlg()->close(); },
+       {"a 1.mp3", "b 2.mp3", "c 3.mp3", "d 4.mp3"},
        {"Format Rename All 4 Files?", "Finished Formatting All File Names.."}},
   };
   start();

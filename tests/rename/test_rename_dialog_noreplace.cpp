@@ -60,7 +60,8 @@ TEST_F(RenameNoReplaceTest, TwoLinksOfOneFileDifferingInCaseStayTwo) {
   // The same file under two names that differ only in case: the target is
   // still another name in the folder, and the rename leaves both in place.
   make("Song.MP3");
-  ASSERT_EQ(::link(QFile::encodeName(path("Song.MP3")).constData(), QFile::encodeName(path("song.mp3")).constData()),
+  ASSERT_EQ(::link(QFile::encodeName(path("Song.MP3")).constData(),
+                   QFile::encodeName(path("song.mp3")).constData()),
             0);
   EXPECT_FALSE(shell::renameNoReplace(path("Song.MP3"), path("song.mp3")));
   EXPECT_EQ(files(), QStringList({"Song.MP3", "song.mp3"}));  // nothing left behind either

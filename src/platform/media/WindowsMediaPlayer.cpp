@@ -149,11 +149,10 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   opt("cursor-autohide", "no");
   opt("vo", detail::mpvVideoOutputs(output));
   if (output == VideoOutput::WindowId) {
-    // Only the EGL context: mpv's default on X11, and the one whose failure
-    // on software GL leaves the process alone. Letting mpv probe its other
-    // contexts after it (GLX, Vulkan) closed descriptor 0, whatever it then
-    // was; once that was an X connection, Qt's or mpv's, it broke.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) opt("gpu-context", qgetenv("ZGC").isEmpty() ? QByteArray("x11egl") : qgetenv("ZGC"));
+    // OpenGL only. Where no GPU renderer takes, mpv goes on to its Vulkan
+    // contexts, and the failing VK_KHR_display one closes descriptor 0, which
+    // by then may be an X connection (Qt's or mpv's): it broke.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) opt("gpu-api", "opengl");
     int64_t wid = static_cast<int64_t>(surface->winId());
     mpv_set_option(mpv, "wid", MPV_FORMAT_INT64, &wid);
   }

@@ -8,11 +8,12 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #endif
 
 namespace shell {
@@ -76,8 +77,8 @@ bool sameEntry(const QByteArray& a, const QByteArray& b) {
 // the file itself. It goes through a free temporary name in the same folder.
 bool renameThroughTemporary(const QByteArray& from, const QByteArray& to, const QString& folder) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    const QString name = QStringLiteral(".rename-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                              QLatin1Char('0'));
+    const QString name =
+        QStringLiteral(".rename-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + name);
     const Outcome first = renameExclusive(from, temp);
     if (first == Outcome::Exists) continue;

@@ -52,15 +52,20 @@ install_program() {
   APP="$WORK/app/$(basename "$ZARVEL_BIN")"
 }
 
+# Prints the id of the first window whose name matches, waiting up to 10 s.
+wait_for_window() {
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 start_program() {
   (cd "$WORK" && exec "$APP" "$@") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  for _ in $(seq 100); do
-    WIN=$(xdotool search --name '^Zarvel v8.0$' 2>/dev/null | head -n1)
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "the main window did not appear"
+  WIN=$(wait_for_window '^Zarvel v8.0$') || fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
   # Places on the window, from its layout: the tab bar, the file list and its rows.
