@@ -18,7 +18,8 @@ class FullScreenHost::EscapeWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+      return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != host_->top_ || !host_->onLeave) return false;
     host_->onLeave();
@@ -69,7 +70,7 @@ void FullScreenHost::leave() {
   active_ = false;
   watch(false);
   if (top_) {
-    top_->setWindowState(previousState_ & ~Qt::WindowFullScreen);
+    top_->setWindowState(previousState_);
     if (placedByHand_) top_->setGeometry(previousGeometry_);
   }
   for (const QPointer<QWidget>& s : hidden_)
@@ -115,11 +116,15 @@ void FullScreenHost::cover() {
 void FullScreenHost::watch(bool on) {
   auto apply = [&](QObject* o) {
     if (!o) return;
-    if (on) o->installEventFilter(this);
-    else o->removeEventFilter(this);
+    if (on)
+      o->installEventFilter(this);
+    else
+      o->removeEventFilter(this);
   };
-  if (on) qApp->installEventFilter(escape_);
-  else qApp->removeEventFilter(escape_);
+  if (on)
+    qApp->installEventFilter(escape_);
+  else
+    qApp->removeEventFilter(escape_);
   apply(top_);
   for (const Link& link : chain_) apply(link.widget);
   for (const Link& link : chain_)

@@ -35,9 +35,9 @@ class PlayStateTracker {
   bool recompute();
 
   int state_ = 0;
-  int64_t current_ = -1;  // entry followed; -1 after a stop or before any file
-  bool open_ = false;     // current entry has not ended
-  bool started_ = false;  // its start-file has arrived
+  int64_t current_ = -1;    // entry followed; -1 after a stop or before any file
+  bool open_ = false;       // current entry has not ended
+  bool started_ = false;    // its start-file has arrived
   bool restarted_ = false;  // its first playback-restart has arrived
   bool paused_ = false;
   bool pausedForCache_ = false;

@@ -19,7 +19,8 @@ VideoOutput chooseVideoOutput() {
   if (p == QLatin1String("offscreen") || p == QLatin1String("minimal") || p == QLatin1String("linuxfb") ||
       p == QLatin1String("vnc"))
     return VideoOutput::None;
-  if (p.startsWith(QLatin1String("wayland")) || p.startsWith(QLatin1String("eglfs"))) return VideoOutput::RenderApi;
+  if (p.startsWith(QLatin1String("wayland")) || p.startsWith(QLatin1String("eglfs")))
+    return VideoOutput::RenderApi;
   return VideoOutput::WindowId;
 }
 

@@ -2,7 +2,6 @@
 
 #include <mpv/client.h>
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -180,12 +179,14 @@ bool TWindowsMediaPlayer::Impl::ensure() {
       [](void* p) {
         auto* d = static_cast<Impl*>(p);
         if (!d->wakeupPending.exchange(true))
-          QMetaObject::invokeMethod(d->q, [d] { d->drain(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              d->q, [d] { d->drain(); }, Qt::QueuedConnection);
       },
       this);
   if (render) render->attach(mpv);
   wakeupPending = true;
-  QMetaObject::invokeMethod(q, [this] { drain(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      q, [this] { drain(); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -223,14 +224,19 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* p = static_cast<mpv_event_property*>(e.data);
       if (e.reply_userdata == kCurrentVo) {
-        if (p->format == MPV_FORMAT_STRING) chosenVo = *static_cast<char**>(p->data);
-        else pinVideoOutput();  // the output has just closed
+        if (p->format == MPV_FORMAT_STRING)
+          chosenVo = *static_cast<char**>(p->data);
+        else
+          pinVideoOutput();  // the output has just closed
         break;
       }
       const bool on = p->format == MPV_FORMAT_FLAG && *static_cast<int*>(p->data);
-      if (e.reply_userdata == kPause) changed(tracker.pauseChanged(on));
-      else if (e.reply_userdata == kPausedForCache) changed(tracker.cacheChanged(on));
-      else if (e.reply_userdata == kIdleActive) changed(tracker.idleChanged(on));
+      if (e.reply_userdata == kPause)
+        changed(tracker.pauseChanged(on));
+      else if (e.reply_userdata == kPausedForCache)
+        changed(tracker.cacheChanged(on));
+      else if (e.reply_userdata == kIdleActive)
+        changed(tracker.idleChanged(on));
       break;
     }
     case MPV_EVENT_CLIENT_MESSAGE: {
@@ -281,8 +287,10 @@ void TWindowsMediaPlayer::Impl::stop() {
 
 void TWindowsMediaPlayer::Impl::doubleClick(int button, int shift, int x, int y) {
   // Leaving full screen is the player's own business, not reported.
-  if (fullScreen->active()) q->setFullScreen(false);
-  else emit q->OnDoubleClick(button, shift, x, y);
+  if (fullScreen->active())
+    q->setFullScreen(false);
+  else
+    emit q->OnDoubleClick(button, shift, x, y);
 }
 
 void TWindowsMediaPlayer::Impl::mpvDoubleClick() {
@@ -369,8 +377,10 @@ bool TWindowsMediaPlayer::fullScreen() const { return d_->fullScreen->active(); 
 
 void TWindowsMediaPlayer::setFullScreen(bool on) {
   if (on == d_->fullScreen->active()) return;
-  if (on) d_->fullScreen->enter();
-  else d_->fullScreen->leave();
+  if (on)
+    d_->fullScreen->enter();
+  else
+    d_->fullScreen->leave();
   d_->setAsync("cursor-autohide", on ? "1000" : "no");
 }
 
@@ -388,22 +398,16 @@ void TWindowsMediaPlayer::setExtraOptions(const QList<QPair<QString, QString>>& 
 bool TWindowsMediaPlayer::Settings::autoStart() const { return p_->d_->autoStart; }
 void TWindowsMediaPlayer::Settings::setAutoStart(bool on) { p_->d_->autoStart = on; }
 
-bool TWindowsMediaPlayer::Settings::mute() const {
-  Impl* d = p_->d_;
-  int v = d->mute;
-  if (d->mpv) mpv_get_property(d->mpv, "mute", MPV_FORMAT_FLAG, &v);
-  return v;
-}
+// The values last set: mpv holds the same (nothing else changes them), and
+// reading them back from it would wait on its core from the UI thread.
+bool TWindowsMediaPlayer::Settings::mute() const { return p_->d_->mute; }
 
 void TWindowsMediaPlayer::Settings::setMute(bool on) {
   p_->d_->mute = on;
   p_->d_->setAsync("mute", on ? "yes" : "no");
 }
 
-int TWindowsMediaPlayer::Settings::volume() const {
-  Impl* d = p_->d_;
-  return d->mpv ? qRound(d->getDouble("volume")) : d->volume;
-}
+int TWindowsMediaPlayer::Settings::volume() const { return p_->d_->volume; }
 
 void TWindowsMediaPlayer::Settings::setVolume(int v) {
   p_->d_->volume = qBound(0, v, 100);
@@ -415,14 +419,18 @@ void TWindowsMediaPlayer::Controls::play() {
   if (d->url.isEmpty() || !d->ensure()) return;
   // A paused or opening file goes on; after the end or a stop the media
   // opens again from its start.
-  if (d->tracker.open()) d->setAsync("pause", "no");
-  else d->load();
+  if (d->tracker.open())
+    d->setAsync("pause", "no");
+  else
+    d->load();
 }
 
 void TWindowsMediaPlayer::Controls::stop() {
   Impl* d = p_->d_;
-  if (d->tracker.open()) d->stop();  // stopped once mpv is idle
-  else if (d->tracker.state() != psUndefined) d->changed(d->tracker.force(psStopped));
+  if (d->tracker.open())
+    d->stop();  // stopped once mpv is idle
+  else if (d->tracker.state() != psUndefined)
+    d->changed(d->tracker.force(psStopped));
 }
 
 void TWindowsMediaPlayer::Controls::pause() {
@@ -441,7 +449,9 @@ void TWindowsMediaPlayer::Controls::setCurrentPosition(double seconds) {
   d->command({"seek", to.constData(), "absolute"});
 }
 
-double TWindowsMediaPlayer::CurrentMedia::duration() const { return qMax(0.0, p_->d_->getDouble("duration")); }
+double TWindowsMediaPlayer::CurrentMedia::duration() const {
+  return qMax(0.0, p_->d_->getDouble("duration"));
+}
 
 int TWindowsMediaPlayer::Network::bufferingProgress() const {
   Impl* d = p_->d_;

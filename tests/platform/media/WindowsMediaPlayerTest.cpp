@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -76,7 +76,7 @@ TEST_F(MediaPlayerTest, CreatingTheControlLeavesMpvForTheFirstUse) {
   // The values set before mpv existed are the ones it starts with.
   player_->setURL(path("tone.wav"));
   ASSERT_TRUE(PlayerAccess::hasEngine(*player_));
-  EXPECT_EQ(PlayerAccess::property(*player_, "volume").toDouble(), 30.0);
+  EXPECT_EQ(PlayerAccess::property(*player_, "volume"), "30.000000");
   EXPECT_EQ(PlayerAccess::property(*player_, "mute"), "yes");
   if (offscreen()) EXPECT_EQ(PlayerAccess::property(*player_, "vo"), "null");
 }
@@ -149,12 +149,23 @@ TEST_F(MediaPlayerTest, DurationPositionSeekVolumeAndMuteReadBack) {
   EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 1.2) < 0.05; }));
   EXPECT_EQ(player_->playState(), media::psPaused);
 
+  // Volume 0 to 100 is mpv's volume; mute is mpv's mute.
+  auto mpvHas = [&](const char* volume, const char* mute) {
+    return waitUntil([&] {
+      return PlayerAccess::property(*player_, "volume") == volume &&
+             PlayerAccess::property(*player_, "mute") == mute;
+    });
+  };
   player_->settings.setVolume(40);
   player_->settings.setMute(true);
-  EXPECT_TRUE(waitUntil([&] { return player_->settings.volume() == 40 && player_->settings.mute(); }));
+  EXPECT_EQ(player_->settings.volume(), 40);
+  EXPECT_TRUE(player_->settings.mute());
+  EXPECT_TRUE(mpvHas("40.000000", "yes"));
   player_->settings.setVolume(250);
   player_->settings.setMute(false);
-  EXPECT_TRUE(waitUntil([&] { return player_->settings.volume() == 100 && !player_->settings.mute(); }));
+  EXPECT_EQ(player_->settings.volume(), 100);
+  EXPECT_FALSE(player_->settings.mute());
+  EXPECT_TRUE(mpvHas("100.000000", "no"));
 
   player_->close();
   ASSERT_TRUE(reaches(media::psStopped));
@@ -203,8 +214,9 @@ struct Window {
 TEST(MediaPlayerScreen, DoubleClickIsReportedWithButtonShiftAndPosition) {
   Window w;
   QList<QList<int>> clicks;
-  QObject::connect(w.player, &TWindowsMediaPlayer::OnDoubleClick,
-                   [&](int b, int s, int x, int y) { clicks.append({b, s, x, y}); });
+  QObject::connect(w.player, &TWindowsMediaPlayer::OnDoubleClick, [&](int b, int s, int x, int y) {
+    clicks.append({b, s, x, y});
+  });
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(12, 34), w.player->mapToGlobal(QPointF(12, 34)),
                   Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(w.player, &dbl);
