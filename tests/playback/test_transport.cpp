@@ -93,28 +93,6 @@ TEST_F(TransportTest, StatusFollowsARealFileWithThePressedPictures) {
   EXPECT_FALSE(MainForm->PlayButton->showsDown());
 }
 
-TEST_F(TransportTest, PreparingBlinksOnAquaUntilTheStateMoves) {
-  start();
-  MainForm->UpdateMediaStatus();  // idle player: nothing to prepare
-  MainForm->PreparingBlink = 0;
-  // While the player is transitioning the panel alternates the two texts.
-  ASSERT_TRUE(testsupport::makeVideo(media() + "/clip.mp4", 2));
-  open("clip.mp4");
-  if (state() == media::psTransitioning) {
-    MainForm->PreparingTimerTimer();
-    EXPECT_EQ(status(), "Preparing..");
-    if (state() == media::psTransitioning) {
-      MainForm->PreparingTimerTimer();
-      EXPECT_EQ(status(), "Please wait..");
-      EXPECT_EQ(MainForm->MediaStatusLabel->Color(), QColor(0, 255, 255));
-    }
-  }
-  ASSERT_TRUE(waitUntil([&] { return state() == media::psPlaying; }));
-  ASSERT_TRUE(waitUntil([&] { return !MainForm->PreparingTimer->enabled(); }, 3000));
-  EXPECT_EQ(status(), "Media Playing..");
-  EXPECT_NE(MainForm->MediaStatusLabel->Color(), QColor(0, 255, 255));
-}
-
 TEST_F(TransportTest, PlayAllOpensTheNextEntryAboutASecondAfterTheEndAndWraps) {
   ASSERT_TRUE(testsupport::makeVideo(media() + "/a.mp4", 1));
   ASSERT_TRUE(testsupport::makeVideo(media() + "/b.mp4", 1));
@@ -169,7 +147,8 @@ TEST_F(TransportTest, ACorruptFileInTheChainIsReportedAndEndsIt) {
 // Serves one file over HTTP on loopback, slower than it plays, for a bounded time.
 class SlowServer : public QObject {
  public:
-  SlowServer(const QByteArray& body, int bytesPerTick) : body_(body), rate_(bytesPerTick) {
+  SlowServer(const QByteArray& body, int bytesPerTick, int firstByteDelayMs = 0)
+      : body_(body), rate_(bytesPerTick), delay_(firstByteDelayMs) {
     server_.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
       QTcpSocket* s = server_.nextPendingConnection();
@@ -185,7 +164,7 @@ class SlowServer : public QObject {
           if (*sent >= body_.size()) t->stop();
         });
         QObject::connect(s, &QObject::destroyed, [sent] { delete sent; });
-        t->start(50);
+        QTimer::singleShot(delay_, t, [t] { t->start(50); });
       });
     });
   }
@@ -195,6 +174,19 @@ class SlowServer : public QObject {
   QTcpServer server_;
   QByteArray body_;
   int rate_;
+  int delay_;
+};
+
+// The status panel's captions in the order they were shown, polled while
+// waiting, with whether each "Please wait.." stood on aqua.
+struct StatusTrail {
+  QStringList texts;
+  bool pleaseWaitOnAqua = true;
+  void poll() {
+    const QString t = MainForm->MediaStatusLabel->Caption();
+    if (texts.isEmpty() || texts.last() != t) texts << t;
+    if (t == "Please wait.." && MainForm->MediaStatusLabel->Color() != QColor(0, 255, 255)) pleaseWaitOnAqua = false;
+  }
 };
 
 TEST_F(TransportTest, ASlowStreamShowsBufferingAndMovesTheBar) {
@@ -206,17 +198,39 @@ TEST_F(TransportTest, ASlowStreamShowsBufferingAndMovesTheBar) {
   SlowServer server(body, body.size() / 20 / 20 / 3);  // a third of the playing rate
   QList<int> progress;
   QObject::connect(MainForm->BufferProgress, &QProgressBar::valueChanged, MainForm, [&](int v) { progress << v; });
-  bool buffering = false;
+  // Connected after the main window's handler, so it sees the panel as that left it.
+  QString bufferingText;
   QObject::connect(player(), &media::TWindowsMediaPlayer::OnStatusChange, MainForm, [&] {
-    if (state() == media::psBuffering) buffering = true;
+    if (state() == media::psBuffering) bufferingText = status();
   });
   player()->setURL(server.url());
-  ASSERT_TRUE(waitUntil([&] { return buffering; }, 20000));
-  EXPECT_TRUE(status() == "Buffering.." || state() != media::psBuffering);
+  ASSERT_TRUE(waitUntil([&] { return !bufferingText.isEmpty(); }, 20000));
+  EXPECT_EQ(bufferingText, "Buffering..");
+  EXPECT_TRUE(MainForm->BufferTimer->enabled());
   EXPECT_TRUE(waitUntil([&] {
     for (int v : progress) if (v > 0 && v < 100) return true;
     return false;
   }, 10000));
+  player()->close();
+}
+
+TEST_F(TransportTest, PreparingBlinksWithPleaseWaitOnAquaWhileTheStreamOpens) {
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/clip.ts", 2));
+  const QByteArray body = testsupport::readFile(media() + "/clip.ts");
+  start();
+  SlowServer server(body, body.size(), 2600);  // nothing for 2.6 s, then all of it
+  StatusTrail trail;
+  player()->setURL(server.url());
+  ASSERT_TRUE(waitUntil([&] {
+    trail.poll();
+    return state() == media::psPlaying && !MainForm->PreparingTimer->enabled();
+  }, 15000)) << trail.texts.join(" / ").toStdString();
+  // Every 750 ms: "Preparing..", "Please wait..", "Preparing..", then the state's own text.
+  const QString trailText = trail.texts.join(" / ");
+  EXPECT_TRUE(trailText.contains("Preparing.. / Please wait.. / Preparing..")) << trailText.toStdString();
+  EXPECT_TRUE(trail.pleaseWaitOnAqua);
+  EXPECT_EQ(trail.texts.last(), "Media Playing..");
+  EXPECT_EQ(MainForm->MediaStatusLabel->Color(), toolkit::btnFaceColor());
   player()->close();
 }
 
