@@ -60,6 +60,8 @@ TMainForm::TMainForm() : QMainWindow(nullptr) {
   connectFilesHandlers();
   connectFileActionHandlers();
   connectPlaylistHandlers();
+  connectDiscHandlers();
+  connectStreamHandlers();
 }
 
 TMainForm::~TMainForm() {

@@ -227,6 +227,15 @@ class TMainForm : public QMainWindow {
   void CopyPathtoClipboard1Click();
   void ConfirmDeleteClick();
 
+  // --- files: discs (files/Discs.cpp) ---------------------------------------
+  void LoadCD1Click();
+  void LoadDVD1Click();
+  void LoadVCD1Click();
+
+  // --- files: stream addresses (files/StreamCommands.cpp) ------------------
+  void OpenURL1Click();
+  void ClearURLHistory1Click();
+
   // --- files: the playlist (files/Playlist.cpp) ----------------------------
   bool PlayListBoxDragOver(QObject* source);
   void PlayListBoxDragDrop(QObject* source);
@@ -257,6 +266,8 @@ class TMainForm : public QMainWindow {
   void connectFilesHandlers();
   void connectFileActionHandlers();
   void connectPlaylistHandlers();
+  void connectDiscHandlers();
+  void connectStreamHandlers();
   void openNeighbourEntry(int (*pick)(int selected, int count));
   bool closing_ = false;
 };

@@ -1,0 +1,4 @@
+// The main window's stream address commands.
+#include "app/MainUnit.h"
+
+void TMainForm::connectStreamHandlers() {}
