@@ -15,6 +15,7 @@
 #include "platform/media/PlayState.h"
 #include "platform/media/PlayerAccess.h"
 #include "platform/media/VideoOutput.h"
+#include "platform/shell/Drives.h"
 
 namespace media {
 namespace {
@@ -262,8 +263,17 @@ void TWindowsMediaPlayer::Impl::pinVideoOutput() {
 void TWindowsMediaPlayer::Impl::load() {
   int no = 0;
   mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
-  const QByteArray u = url.toUtf8();
-  const char* cmd[] = {"loadfile", u.constData(), "replace", nullptr};
+  // A track file standing for an audio CD's track plays that track from the
+  // disc: mpv shows a CD's tracks as chapters.
+  QByteArray u = url.toUtf8();
+  QByteArray trackOptions;
+  if (const auto track = shell::cdTrackOf(url)) {
+    u = "cdda://" + track->device.toUtf8();
+    trackOptions = "start=#" + QByteArray::number(track->number) + ",end=#" + QByteArray::number(track->number + 1);
+  }
+  const char* plain[] = {"loadfile", u.constData(), "replace", nullptr};
+  const char* withOptions[] = {"loadfile", u.constData(), "replace", trackOptions.constData(), nullptr};
+  const char** cmd = trackOptions.isEmpty() ? plain : withOptions;
   mpv_node result;
   if (mpv_command_ret(mpv, cmd, &result) < 0) {
     changed(tracker.force(psReady));
