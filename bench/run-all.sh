@@ -5,3 +5,4 @@ here=$(dirname "$0")
 sh "$here/startup.sh" "$1"
 sh "$here/playback_cpu.sh" "$1"
 BUILD_DIR=$1 sh "$here/folder_listing.sh"
+BUILD_DIR=$1 sh "$here/jpeg_fullscreen.sh"

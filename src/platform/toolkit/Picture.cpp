@@ -1,0 +1,142 @@
+#include "platform/toolkit/Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "platform/toolkit/Metafile.h"
+
+namespace toolkit {
+
+EInvalidGraphic::EInvalidGraphic(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+namespace {
+QFile* openPicture(QFile& file) {
+  if (!file.open(QIODevice::ReadOnly))
+    throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+  return &file;
+}
+}  // namespace
+
+QByteArray readPictureFile(const QString& fileName) {
+  QFile file(fileName);
+  return openPicture(file)->readAll();
+}
+
+QImage TGraphic::toImage(const QSize& size) const {
+  if (size.isEmpty()) return {};
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  Draw(p, QRect(QPoint(0, 0), size));
+  return img;
+}
+
+void TRasterGraphic::LoadFromFile(const QString& fileName) {
+  QFile file(fileName);
+  QImageReader reader(openPicture(file), format_);
+  reader.setAutoDetectImageFormat(false);  // each class reads its own format only
+  if (decodeSize_) {
+    const QSize natural = reader.size();
+    const QSize target = natural.isValid() ? decodeSize_(natural) : QSize();
+    if (target.isValid() && !target.isEmpty() &&
+        (target.width() < natural.width() || target.height() < natural.height()))
+      reader.setScaledSize(target);
+  }
+  QImage img;
+  if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
+  image_ = std::move(img);
+}
+
+void TRasterGraphic::Draw(QPainter& painter, const QRect& rect) const {
+  if (image_.isNull()) return;
+  if (rect.size() == image_.size()) {
+    painter.drawImage(rect.topLeft(), image_);
+  } else {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, image_);
+    painter.restore();
+  }
+}
+
+QImage TRasterGraphic::toImage(const QSize& size) const {
+  if (size == image_.size() || image_.isNull()) return image_;
+  if (size.isEmpty()) return {};
+  // Area-averaging shrink: better than the painter's bilinear filter when a
+  // picture is reduced several times.
+  return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    image_ = QImage();
+    return;
+  }
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+}
+
+void TBitmap::Draw(int x, int y, const TGraphic& graphic) {
+  StretchDraw(QRect(QPoint(x, y), graphic.size()), graphic);
+}
+
+void TBitmap::StretchDraw(const QRect& rect, const TGraphic& graphic) {
+  if (image_.isNull() || rect.isEmpty()) return;
+  const QImage src = graphic.toImage(rect.size());
+  if (rect == image_.rect() && !src.hasAlphaChannel()) {
+    // Covers the whole bitmap: take the pixels as they are.
+    image_ = src.convertToFormat(QImage::Format_RGB32);
+    return;
+  }
+  QPainter p(&image_);
+  p.drawImage(rect.topLeft(), src);
+}
+
+void TBitmap::Assign(const TGraphic& graphic) {
+  if (graphic.Empty()) {
+    image_ = QImage();
+    return;
+  }
+  SetSize(graphic.Width(), graphic.Height());
+  Draw(0, 0, graphic);
+}
+
+std::unique_ptr<TGraphic> TPicture::graphicForExtension(const QString& extension) {
+  QString ext = extension.toLower();
+  if (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+  if (ext == QLatin1String("bmp")) return std::make_unique<TBitmap>();
+  if (ext == QLatin1String("jpeg") || ext == QLatin1String("jpg")) return std::make_unique<TJPEGImage>();
+  if (ext == QLatin1String("gif")) return std::make_unique<TGIFImage>();
+  if (ext == QLatin1String("ico")) return std::make_unique<TIcon>();
+  if (ext == QLatin1String("wmf") || ext == QLatin1String("emf")) return std::make_unique<TMetafile>();
+  return nullptr;
+}
+
+void TPicture::LoadFromFile(const QString& fileName) {
+  const QString name = QFileInfo(fileName).fileName();
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
+  std::unique_ptr<TGraphic> graphic = graphicForExtension(ext);
+  if (!graphic) throw EInvalidGraphic(QStringLiteral("Unknown picture file extension (.%1)").arg(ext));
+  graphic->LoadFromFile(fileName);
+  graphic_ = std::move(graphic);
+  changed();
+}
+
+void TPicture::Assign(const TGraphic* graphic) { Assign(graphic ? graphic->clone() : nullptr); }
+
+void TPicture::Assign(std::unique_ptr<TGraphic> graphic) {
+  graphic_ = std::move(graphic);
+  changed();
+}
+
+void TPicture::changed() {
+  if (OnChange) OnChange();
+}
+
+}  // namespace toolkit
