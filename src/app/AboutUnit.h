@@ -4,6 +4,7 @@
 
 #include "platform/toolkit/Form.h"
 
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,15 +21,22 @@ class TAboutForm : public toolkit::TForm {
   QLabel* Label3;
   QLabel* URLLabel;
   QLabel* Label4;
+  QFrame* Bevel1;
   QLabel* Image1;
   QLabel* Label6;
   QLabel* Label7;
 
   void Button1Click();
   void URLLabelClick();
+
+ protected:
+  void FormActivate() override;
 };
 
-// The program's home page address, opened by the Help and tray menus.
+// The program's home page: the address the Help and tray menus open and the
+// About window's link shows. It starts as kHomepageAddress.
 extern const QString kHomepageAddress;
+QString homepageAddress();
+void setHomepageAddress(const QString& address);
 
 extern TAboutForm* AboutForm;

@@ -65,6 +65,10 @@ TMainForm::TMainForm() : QMainWindow(nullptr) {
 }
 
 TMainForm::~TMainForm() {
+  if (auto* app = toolkit::Application()) {
+    app->OnMinimize = nullptr;
+    app->noteMinimized(false);
+  }
   if (MainForm == this) MainForm = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The mini control window: a small borderless window over the taskbar with
-// the transport commands and the playing file's name and position.
+// the transport commands and the playing file's name and position. It closes
+// itself 4 seconds after it appeared or after the mouse last moved over its
+// picture or a transport label.
 
 #include "platform/toolkit/Form.h"
 
@@ -30,8 +32,25 @@ class TMiniControlForm : public toolkit::TForm {
   // Shows or hides the four audio transport labels and the position together.
   void setAudioLabelsVisible(bool on);
 
+  void CloseTimerTimer();
+  void Image1MouseMove();
+  void LabelMove(QLabel* label);
+  void PlayLabelClick();
+  void StopLabelClick();
+  void PauseLabelClick();
+  void RewindLabelClick();
+  void PreviousLabelClick();
+  void NextLabelClick();
+
  protected:
   void FormShow() override;
+  void FormActivate() override;
+  void FormClose() override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void restartCountdown();
+  static void setTextColour(QLabel* label, const QColor& colour);
 };
 
 extern TMiniControlForm* MiniControlForm;

@@ -19,20 +19,25 @@ void TMainForm::OnApplicationMinimize() {
 void TMainForm::TrayIcon1Click() {
   if (isVisible()) {
     if (FLVForm && FLVForm->isVisible()) FLVForm->close();
+    // With "Minimize To System Tray" checked this re-enters through
+    // OnApplicationMinimize, and the inner run hides the window.
     toolkit::Application()->Minimize();
     hide();
     ShowHide->setText(QStringLiteral("Show"));
     return;
   }
+  // Shown in its last state (a maximised window stays maximised), never
+  // iconified: the minimised mark goes before the window is mapped, so the
+  // platform has no minimising of its own to report afterwards.
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   ShowHide->setText(QStringLiteral("Hide"));
   if (MiniControlForm) MiniControlForm->close();
   toolkit::Application()->Restore();
-  showNormal();
   raise();
   activateWindow();
-  for (toolkit::TForm* f : std::initializer_list<toolkit::TForm*>{RenameForm, AboutForm, StreamURLForm,
-                                                                   ImageViewerForm, FLVForm})
+  for (toolkit::TForm* f :
+       std::initializer_list<toolkit::TForm*>{RenameForm, AboutForm, StreamURLForm, ImageViewerForm, FLVForm})
     if (f && f->isVisible()) f->BringToFront();
 }
 
@@ -43,23 +48,28 @@ void TMainForm::TrayPopupPopup() {
 
 void TMainForm::TrayIcon1MouseMove() {
   if (!isVisible() && ShowMiniControls->isChecked() && MiniControlForm) {
-    if (MiniControlForm->isVisible()) MiniControlForm->BringToFront();
-    else MiniControlForm->show();
+    if (MiniControlForm->isVisible())
+      MiniControlForm->BringToFront();
+    else
+      MiniControlForm->show();
   }
 }
 
-void TMainForm::MinimizeToSystemTrayClick() { MinimizeToSystemTray->setChecked(!MinimizeToSystemTray->isChecked()); }
+void TMainForm::MinimizeToSystemTrayClick() {
+  MinimizeToSystemTray->setChecked(!MinimizeToSystemTray->isChecked());
+}
 
 void TMainForm::ShowMiniControlsClick() { ShowMiniControls->setChecked(!ShowMiniControls->isChecked()); }
 
 void TMainForm::ZarvelHomePage1Click() { HomepageClick(); }
 
 void TMainForm::About1Click() {
-  if (AboutForm->isVisible()) AboutForm->BringToFront();
+  if (AboutForm->isVisible())
+    AboutForm->BringToFront();
   else {
-    AboutForm->show();
     AboutForm->centreOnScreen();
+    AboutForm->show();
   }
 }
 
-void TMainForm::HomepageClick() { shell::openAddress(kHomepageAddress); }
+void TMainForm::HomepageClick() { shell::openAddress(homepageAddress()); }

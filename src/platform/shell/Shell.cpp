@@ -87,7 +87,22 @@ void acceptDroppedFiles(QWidget* window, std::function<void(const TDropMessage&)
   window->installEventFilter(new DropFilter(window, std::move(handler)));
 }
 
+namespace {
+std::function<void(const QString&)>& openAddressHook() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+}  // namespace
+
+void setOpenAddressHookForTesting(std::function<void(const QString&)> hook) {
+  openAddressHook() = std::move(hook);
+}
+
 void openAddress(const QString& address) {
+  if (openAddressHook()) {
+    openAddressHook()(address);
+    return;
+  }
   const QUrl url = QUrl::fromUserInput(address);
   QDesktopServices::openUrl(url);
 }

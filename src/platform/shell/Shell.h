@@ -37,7 +37,10 @@ struct TDropMessage {
 // local files reaches `handler`.
 void acceptDroppedFiles(QWidget* window, std::function<void(const TDropMessage&)> handler);
 
-// Opens an address or a file in the user's default program.
+// Opens an address or a file in the user's default program. Tests may put a
+// hook in its place that receives the address instead (an empty function
+// undoes it).
 void openAddress(const QString& address);
+void setOpenAddressHookForTesting(std::function<void(const QString&)> hook);
 
 }  // namespace shell

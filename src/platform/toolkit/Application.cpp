@@ -10,7 +10,12 @@ namespace toolkit {
 
 TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { installAccessibility(); }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  installAccessibility();
+  // Only closing the main window ends the program; a secondary window closed
+  // while the main window hides in the tray must not.
+  setQuitOnLastWindowClosed(false);
+}
 
 void TApplication::Minimize() {
   // Minimising an application that is already minimised does nothing at all.

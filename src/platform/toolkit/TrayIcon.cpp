@@ -1,10 +1,17 @@
 #include "platform/toolkit/TrayIcon.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
 
 namespace toolkit {
+namespace {
+// The object name Qt gives the window of an XEmbed tray icon.
+const char* const kIconWindowName = "QSystemTrayIconSys";
+}  // namespace
 
 TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {}
 
@@ -28,17 +35,53 @@ void TTrayIcon::Show() {
     icon_ = new QSystemTrayIcon(picture_, this);
     icon_->setToolTip(tip_);
     if (menu_) icon_->setContextMenu(menu_);
+    // Each press of the left or middle button is a click; the second press
+    // of a double click arrives as DoubleClick. The right button opens the
+    // popup menu, which Qt does by itself.
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-      if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::MiddleClick) emit OnClick();
+      if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::MiddleClick ||
+          r == QSystemTrayIcon::DoubleClick)
+        emit OnClick();
     });
+    // The icon's window passes its tooltip requests to the icon: a window
+    // made after Show (a tray host that started later) is found that way.
+    icon_->installEventFilter(this);
   }
   visible_ = true;
-  if (QSystemTrayIcon::isSystemTrayAvailable()) icon_->show();
+  // Shown even with no tray host yet: Qt puts the icon in once one appears.
+  icon_->show();
+  watchIconWindow();
 }
 
 void TTrayIcon::Hide() {
   visible_ = false;
   if (icon_) icon_->hide();
+}
+
+void TTrayIcon::watchIconWindow() {
+  if (iconWindow_) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(kIconWindowName)) {
+      iconWindow_ = w;
+      w->setMouseTracking(true);
+      w->installEventFilter(this);
+      // Qt makes the window anew when the tray host changes; the new one is
+      // there once the event loop runs again.
+      connect(w, &QObject::destroyed, this,
+              [this] { QTimer::singleShot(0, this, [this] { watchIconWindow(); }); });
+      return;
+    }
+}
+
+bool TTrayIcon::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == icon_ && e->type() == QEvent::ToolTip && !iconWindow_) {
+    watchIconWindow();
+    if (visible_) emit OnMouseMove();
+  } else if (watched == iconWindow_ && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) &&
+             visible_) {
+    emit OnMouseMove();
+  }
+  return QObject::eventFilter(watched, e);
 }
 
 }  // namespace toolkit

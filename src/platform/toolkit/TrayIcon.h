@@ -1,12 +1,20 @@
 #pragma once
 // The notification-area icon: Icon, Tip, PopupMenu, OnClick (left or middle
 // button), OnMouseMove where the tray host reports pointer movement, Show, Hide.
+//
+// Qt's tray icon reports clicks only. On X11 with an XEmbed tray host the icon
+// is a small window of the program's own, so pointer movement over it is seen
+// by filtering that window's enter and move events. Where the icon is drawn by
+// another process (a StatusNotifier host over D-Bus, the Windows shell),
+// nothing reports movement and OnMouseMove never fires.
 
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 
 class QMenu;
 class QSystemTrayIcon;
+class QWidget;
 
 namespace toolkit {
 
@@ -26,8 +34,15 @@ class TTrayIcon : public QObject {
   void OnClick();
   void OnMouseMove();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
+  // Finds the icon's own window, when there is one, and watches it.
+  void watchIconWindow();
+
   QSystemTrayIcon* icon_ = nullptr;  // created on first Show
+  QPointer<QWidget> iconWindow_;
   QIcon picture_;
   QString tip_;
   QMenu* menu_ = nullptr;

@@ -1,0 +1,116 @@
+#include "platform/shell/Taskbar.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#elif defined(ZARVEL_HAVE_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#endif
+
+namespace shell {
+namespace {
+
+std::optional<int>& heightOverride() {
+  static std::optional<int> h;
+  return h;
+}
+
+#if !defined(Q_OS_WIN) && defined(ZARVEL_HAVE_XCB)
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, strlen(name), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(r);
+  return a;
+}
+
+// Without a window manager nothing publishes the screen's work area, so the
+// panels are found directly: mapped dock windows whose lower edge lies on the
+// screen's bottom and that are at least as wide as they are tall. The height
+// is the space they keep (their strut) or else their own height.
+int bottomDockHeight(const QRect& screen, qreal ratio) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return 0;
+  const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+  const xcb_atom_t strut = atom(c, "_NET_WM_STRUT_PARTIAL");
+  if (type == XCB_ATOM_NONE || dock == XCB_ATOM_NONE) return 0;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (!tree) return 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int n = xcb_query_tree_children_length(tree);
+  std::vector<xcb_get_property_cookie_t> types(n);
+  for (int i = 0; i < n; ++i) types[i] = xcb_get_property(c, 0, children[i], type, XCB_ATOM_ATOM, 0, 16);
+  const int bottom = qRound((screen.y() + screen.height()) * ratio);
+  int best = 0;
+  for (int i = 0; i < n; ++i) {
+    xcb_get_property_reply_t* p = xcb_get_property_reply(c, types[i], nullptr);
+    bool isDock = false;
+    if (p && p->format == 32) {
+      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+      for (int k = 0, m = xcb_get_property_value_length(p) / 4; k < m; ++k) isDock |= atoms[k] == dock;
+    }
+    std::free(p);
+    if (!isDock) continue;
+    const xcb_window_t w = children[i];
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    xcb_get_geometry_reply_t* g =
+        mapped ? xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr) : nullptr;
+    if (g && g->y + g->height + 2 * g->border_width >= bottom - 1 && g->width >= g->height) {
+      int h = g->height + 2 * g->border_width;
+      xcb_get_property_reply_t* s =
+          xcb_get_property_reply(c, xcb_get_property(c, 0, w, strut, XCB_ATOM_CARDINAL, 0, 12), nullptr);
+      if (s && s->format == 32 && xcb_get_property_value_length(s) >= 16) {
+        const int reserved = static_cast<const uint32_t*>(xcb_get_property_value(s))[3];
+        if (reserved > 0) h = reserved;
+      }
+      std::free(s);
+      best = qMax(best, h);
+    }
+    std::free(g);
+  }
+  std::free(tree);
+  return qRound(best / ratio);
+}
+
+#endif
+
+}  // namespace
+
+void setTaskbarHeightForTesting(std::optional<int> height) { heightOverride() = height; }
+
+int taskbarHeight() {
+  if (heightOverride()) return *heightOverride();
+#ifdef Q_OS_WIN
+  RECT r;
+  if (HWND bar = FindWindowW(L"Shell_TrayWnd", nullptr); bar && GetWindowRect(bar, &r))
+    return r.bottom - r.top;
+  return 0;
+#else
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return 0;
+  const QRect g = s->geometry();
+  const QRect a = s->availableGeometry();
+  if (a.bottom() < g.bottom()) return g.bottom() - a.bottom();
+#ifdef ZARVEL_HAVE_XCB
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    return bottomDockHeight(g, s->devicePixelRatio());
+#endif
+  return 0;
+#endif
+}
+
+}  // namespace shell
