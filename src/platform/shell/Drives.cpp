@@ -63,24 +63,6 @@ QString cdFolderBase() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/zarvel-cd");
 }
 
-// Kernel and service mounts that are no place for media; the same volumes the
-// drive picker leaves out.
-bool isPseudoVolume(const QStorageInfo& volume) {
-  static const QSet<QByteArray> pseudoTypes = {
-      "proc",       "sysfs",     "devtmpfs", "devpts",  "cgroup",      "cgroup2",
-      "securityfs", "pstore",    "debugfs",  "tracefs", "configfs",    "fusectl",
-      "mqueue",     "hugetlbfs", "bpf",      "autofs",  "binfmt_misc", "efivarfs",
-      "rpc_pipefs", "nsfs",      "squashfs", "ramfs",   "selinuxfs",   "fuse.portal"};
-  if (pseudoTypes.contains(volume.fileSystemType())) return true;
-  const QString root = volume.rootPath();
-  const auto under = [&](const char* top) {
-    const QString t = QString::fromLatin1(top);
-    return root == t || root.startsWith(t + u'/');
-  };
-  if (under("/run")) return !under("/run/media");
-  return under("/proc") || under("/sys") || under("/dev") || under("/snap") || under("/boot");
-}
-
 QString canonicalDevice(const QByteArray& device) {
   const QString path = QFile::decodeName(device);
   const QString real = QFileInfo(path).canonicalFilePath();
@@ -257,6 +239,23 @@ QString deviceOfTrackFolder(const QString&) { return {}; }
 #endif
 
 }  // namespace
+
+bool isPseudoVolume(const QStorageInfo& volume) {
+  static const QSet<QByteArray> pseudoTypes = {
+      "proc",       "sysfs",     "devtmpfs", "devpts",  "cgroup",      "cgroup2",
+      "securityfs", "pstore",    "debugfs",  "tracefs", "configfs",    "fusectl",
+      "mqueue",     "hugetlbfs", "bpf",      "autofs",  "binfmt_misc", "efivarfs",
+      "rpc_pipefs", "nsfs",      "squashfs", "ramfs",   "selinuxfs",   "fuse.portal"};
+  if (pseudoTypes.contains(volume.fileSystemType())) return true;
+  const QString root = volume.rootPath();
+  const auto under = [&](const char* top) {
+    const QString t = QString::fromLatin1(top);
+    return root == t || root.startsWith(t + u'/');
+  };
+  if (under("/run")) return !under("/run/media");
+  return under("/proc") || under("/sys") || under("/dev") || under("/snap") || under("/boot");
+}
+
 
 QList<Drive> drives() { return testDrives() ? *testDrives() : machineDrives(); }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QStorageInfo;
+
 namespace shell {
 
 enum class DriveKind { Fixed, Removable, Optical, Network, Floppy };
@@ -26,6 +28,10 @@ struct Drive {
 // CD, an empty tray) by device. On Windows, drive-letter order. Tests may put
 // a list of their own in its place (nullopt gives the machine's back).
 QList<Drive> drives();
+
+// Kernel and service mounts that are no place for media (proc, sysfs, /run
+// but for /run/media, ...); the drive picker leaves them out too.
+bool isPseudoVolume(const QStorageInfo& volume);
 void setDrivesForTesting(std::optional<QList<Drive>> list);
 
 // The file (or, with `folder`, the folder) at `relative` ("VIDEO_TS/VIDEO_TS.VOB")

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/shell/Drives.h"
 #include "platform/toolkit/FileCtrlModels.h"
 #include "platform/toolkit/FileListing.h"
 
@@ -25,23 +26,6 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 #endif
 
-// Kernel and service mounts that are no place for media.
-bool isPseudoVolume(const QStorageInfo& volume) {
-  static const QSet<QByteArray> pseudoTypes = {
-      "proc",       "sysfs",     "devtmpfs", "devpts",  "cgroup",      "cgroup2",
-      "securityfs", "pstore",    "debugfs",  "tracefs", "configfs",    "fusectl",
-      "mqueue",     "hugetlbfs", "bpf",      "autofs",  "binfmt_misc", "efivarfs",
-      "rpc_pipefs", "nsfs",      "squashfs", "ramfs",   "selinuxfs",   "fuse.portal"};
-  if (pseudoTypes.contains(volume.fileSystemType())) return true;
-  const QString root = volume.rootPath();
-  const auto under = [&](const char* top) {
-    const QString t = QString::fromLatin1(top);
-    return root == t || root.startsWith(t + u'/');
-  };
-  // Removable media mounted by the desktop live under /run/media: keep those.
-  if (under("/run")) return !under("/run/media");
-  return under("/proc") || under("/sys") || under("/dev") || under("/snap") || under("/boot");
-}
 
 bool pathIsUnder(const QString& path, const QString& root) {
   if (root.endsWith(u'/'))
@@ -101,7 +85,7 @@ void TDriveComboBox::refreshDrives() {
   const QString shown = currentData().toString();
   QStringList roots;
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || isPseudoVolume(volume)) continue;
+    if (!volume.isValid() || !volume.isReady() || shell::isPseudoVolume(volume)) continue;
     const QString root = volume.rootPath();
     // Containers bind-mount single files (/etc/hosts): only folders are drives.
     if (!roots.contains(root, kPathCase) && QFileInfo(root).isDir()) roots << root;
