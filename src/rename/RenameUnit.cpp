@@ -26,8 +26,8 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, int tag, const QRec
   auto* box = new QCheckBox(caption, parent);
   box->setProperty("Tag", tag);
   box->setGeometry(r);
-  // The design widths were measured for the original's smaller check mark;
-  // a style that needs more room gets it rather than clipping the caption.
+  // The laid-out widths leave little room beside the check mark; a style
+  // that needs more room gets it rather than clipping the caption.
   if (box->sizeHint().width() > r.width()) box->resize(box->sizeHint().width(), r.height());
   return box;
 }

@@ -32,7 +32,7 @@ constexpr const char kDoubleClickMessage[] = "zarvel-double-click";
 // reply_userdata of the observed properties.
 enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo };
 
-int wmpButton(Qt::MouseButton b) {
+int eventButton(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton:
       return 1;
@@ -45,7 +45,7 @@ int wmpButton(Qt::MouseButton b) {
   }
 }
 
-int wmpShift(Qt::KeyboardModifiers m) {
+int eventShift(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
@@ -354,7 +354,7 @@ void TWindowsMediaPlayer::mouseDoubleClickEvent(QMouseEvent* e) {
   // Over a video mpv's window takes the mouse; this is the rest: audio, or
   // no media at all.
   const QPoint p = e->position().toPoint();
-  d_->doubleClick(wmpButton(e->button()), wmpShift(e->modifiers()), p.x(), p.y());
+  d_->doubleClick(eventButton(e->button()), eventShift(e->modifiers()), p.x(), p.y());
 }
 
 QString TWindowsMediaPlayer::URL() const { return d_->url; }
