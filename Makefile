@@ -7,6 +7,7 @@ JOBS ?= $(shell nproc)
 
 deps:
 	sh scripts/install-deps.sh
+	sh scripts/install-ruffle.sh --if-missing
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

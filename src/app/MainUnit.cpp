@@ -22,6 +22,7 @@
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/TrayIcon.h"
 #include "playback/MediaRules.h"
+#include "viewers/GamesTab.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -202,8 +203,5 @@ void TMainForm::LoadUpTimerTimer() {
 
 void TMainForm::PageControl1Change() {
   GamesNavigation = false;
-  if (PageControl1->currentWidget() == GamesTab) {
-    // The games page belongs to the game screen's subsystem; it is opened
-    // there once the web engine is in place.
-  }
+  if (PageControl1->currentWidget() == GamesTab) viewers::openGamesPage(this);
 }

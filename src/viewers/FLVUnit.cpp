@@ -1,7 +1,13 @@
 #include "viewers/FLVUnit.h"
 
+#include <QFileInfo>
+
+#include "app/MainUnit.h"
 #include "platform/toolkit/AlignLayout.h"
+#include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/TextFile.h"
 #include "platform/web/WebBrowser.h"
+#include "viewers/FlashPages.h"
 
 TFLVForm* FLVForm = nullptr;
 
@@ -9,6 +15,42 @@ TFLVForm::TFLVForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
   setWindowTitle(QStringLiteral("Zarvel FLV Player"));
   FLVBrowser = new web::TWebBrowser(this);
   toolkit::alignLayout(this)->add(FLVBrowser, toolkit::Align::Client);
+  connect(FLVBrowser, &web::TWebBrowser::OnBeforeNavigate2, this, &TFLVForm::FLVBrowserBeforeNavigate2,
+          Qt::DirectConnection);
+  connect(FLVBrowser, &web::TWebBrowser::OnDocumentComplete, this, &TFLVForm::FLVBrowserDocumentComplete);
 }
 
-void TFLVForm::FormShow() { resize(660, 540); }
+void TFLVForm::FormShow() {
+  const QString player = MainForm->dataFile(QStringLiteral("FLVPlayer.swf"));
+  if (!QFileInfo::exists(player)) {
+    toolkit::ShowMessage(
+        QStringLiteral("Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem.."));
+    Close();
+    return;
+  }
+  resize(660, 540);
+  if (!shownBefore_) centreOnScreen();  // later showings keep their place
+  shownBefore_ = true;
+  toolkit::saveLines(MainForm->dataFile(QStringLiteral("temp.html")),
+                     viewers::flvPlayerPage(player, MainForm->CurrentMediaPath));
+  loadPage();
+}
+
+void TFLVForm::FormClose() {
+  toolkit::saveLines(MainForm->dataFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
+  loadPage();
+}
+
+void TFLVForm::loadPage() {
+  if (!QFileInfo::exists(MainForm->dataFile(QStringLiteral("temp.html")))) return;
+  ownNavigation_ = true;
+  FLVBrowser->Navigate(MainForm->BaseFolder + QStringLiteral("temp.html"));
+}
+
+void TFLVForm::FLVBrowserBeforeNavigate2(const QString&, bool& cancel) { cancel = !ownNavigation_; }
+
+void TFLVForm::FLVBrowserDocumentComplete(const QString&) { ownNavigation_ = false; }
+
+void TFLVForm::FormActivate() {
+  // Nothing to hide: the main window carries the program's taskbar button.
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The FLV player window, hosting a generated web page.
+// The FLV player window: it writes temp.html, a page embedding FLVPlayer.swf
+// with the current media path in its FlashVars, and shows it in its browser;
+// closing writes the blank page over it, which stops the player.
 
 #include "platform/toolkit/Form.h"
 
@@ -13,8 +15,19 @@ class TFLVForm : public toolkit::TForm {
   TFLVForm();
   web::TWebBrowser* FLVBrowser;
 
+  void FLVBrowserBeforeNavigate2(const QString& url, bool& cancel);
+  void FLVBrowserDocumentComplete(const QString& url);
+
  protected:
   void FormShow() override;
+  void FormClose() override;
+  void FormActivate() override;
+
+ private:
+  // Loads temp.html if it exists, as the window's own navigation.
+  void loadPage();
+  bool ownNavigation_ = false;
+  bool shownBefore_ = false;
 };
 
 extern TFLVForm* FLVForm;

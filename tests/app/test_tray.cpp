@@ -44,6 +44,7 @@ class TrayTest : public ProgramFixture {
 
 TEST_F(TrayTest, HidingClosesOnlyTheFlvWindowAndBringingBackRaisesTheRest) {
   testsupport::MessageCatcher boxes;
+  ASSERT_TRUE(testsupport::writeFile(baseFile("FLVPlayer.swf"), "FWS"));  // the FLV window needs its player
   startShown();
   MainForm->showMaximized();
   // A picture opens the image viewer; the About window and the FLV window are open too.

@@ -4,6 +4,7 @@
 // nothing for it.
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 namespace web {
@@ -12,16 +13,33 @@ class TWebBrowser : public QWidget {
   Q_OBJECT
  public:
   explicit TWebBrowser(QWidget* parent);
+  // Loads a plain file path or an address.
   void Navigate(const QString& url);
   QString LocationURL() const { return url_; }
+  // Whether the engine has been created (the first navigation does it).
+  bool hasEngine() const { return view_ != nullptr; }
 
  signals:
+  // Raised before every navigation, the browser's own and the page's;
+  // setting cancel stops it.
   void OnBeforeNavigate2(const QString& url, bool& cancel);
+  // The address of the link under the pointer, encoded; empty off a link.
   void OnStatusTextChange(const QString& text);
   void OnDocumentComplete(const QString& url);
 
  private:
+  void createEngine();
+
   QString url_;
+  // Asks the handlers about a navigation the page started.
+  bool pageNavigation(const QUrl& url, bool isMainFrame);
+
+  class EngineView* view_ = nullptr;
+  QUrl approved_;  // a navigation the handlers already allowed
 };
+
+// The URL a path or address names: an address with a scheme stays as it
+// is, anything else is a local path.
+QString navigationUrl(const QString& pathOrAddress);
 
 }  // namespace web

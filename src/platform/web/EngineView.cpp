@@ -1,0 +1,19 @@
+#include "platform/web/EngineView.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <cstdio>
+
+namespace web {
+
+EngineView* createEngineView(QWidget* parent) {
+  static CreateEngineViewFn create = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zarvel_web"));
+    auto fn = reinterpret_cast<CreateEngineViewFn>(module.resolve("zarvelCreateEngineView"));
+    if (!fn) std::fprintf(stderr, "web engine: %s\n", qPrintable(module.errorString()));
+    return fn;
+  }();
+  return create ? create(parent) : nullptr;
+}
+
+}  // namespace web

@@ -1,0 +1,38 @@
+#pragma once
+// A web view of the engine, seen from the program. The engine lives in a
+// module of its own (zarvel_web beside the executable) that is loaded on the
+// first call of createEngineView, so a program that never shows a page does
+// not even map the engine's libraries.
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+namespace web {
+
+class EngineView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  // Asked before every navigation; false stops it.
+  std::function<bool(const QUrl& url, bool isMainFrame)> acceptNavigation;
+  // The address of the link under the pointer, empty off a link.
+  std::function<void(const QString& link)> linkHovered;
+  std::function<void(bool ok)> loadFinished;
+
+  virtual void load(const QUrl& url) = 0;
+  virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
+  virtual QUrl url() const = 0;
+  // A script run in the main world of every document once it is ready.
+  virtual void addDocumentReadyScript(const QString& name, const QString& source) = 0;
+  virtual void setPageBackground(const QColor& colour) = 0;
+};
+
+// A new view parented to parent, or null when the engine module cannot be
+// loaded (the message goes to standard error).
+EngineView* createEngineView(QWidget* parent);
+
+// The entry the module exports.
+using CreateEngineViewFn = EngineView* (*)(QWidget* parent);
+
+}  // namespace web

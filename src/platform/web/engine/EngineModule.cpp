@@ -1,0 +1,113 @@
+// The web engine module: Qt WebEngine behind the program's EngineView.
+// Loaded on first use only (see EngineView.h).
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "platform/web/EngineView.h"
+
+// Qt's global share context, exported by QtGui without a public header.
+// The engine needs it; Qt makes it at start-up only when asked before the
+// application exists, which would load the GL driver for every run.
+QOpenGLContext* qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+
+// Picked once, before the first view. On a software rasteriser (llvmpipe
+// under Xvfb, a machine without a GPU driver) the engine's GL compositing
+// leaves the whole window black; the software scene graph draws it there.
+void chooseRenderer() {
+  static bool chosen = false;
+  if (chosen) return;
+  chosen = true;
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QOpenGLContext* context = qt_gl_global_share_context();
+  if (!context) {
+    context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+  }
+  QOffscreenSurface surface;
+  surface.create();
+  bool software = !context->isValid() || !context->makeCurrent(&surface);
+  if (!software) {
+    const auto* renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+    software = name.contains(QLatin1String("llvmpipe")) || name.contains(QLatin1String("softpipe")) ||
+               name.contains(QLatin1String("software"));
+    context->doneCurrent();
+  }
+  if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+class Page : public QWebEnginePage {
+ public:
+  Page(web::EngineView* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    return !owner_->acceptNavigation || owner_->acceptNavigation(url, isMainFrame);
+  }
+
+ private:
+  web::EngineView* owner_;
+};
+
+class View : public web::EngineView {
+ public:
+  explicit View(QWidget* parent) : EngineView(parent) {
+    view_ = new QWebEngineView(this);
+    page_ = new Page(this, view_);
+    // Local pages read local files (Ruffle fetches its .wasm and the movies
+    // from file:// URLs); media start without a user gesture.
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    view_->setPage(page_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    setFocusProxy(view_);
+    QObject::connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& link) {
+      if (linkHovered) linkHovered(link);
+    });
+    QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+      if (loadFinished) loadFinished(ok);
+    });
+  }
+
+  void load(const QUrl& url) override { view_->load(url); }
+  void setHtml(const QString& html, const QUrl& baseUrl) override { view_->setHtml(html, baseUrl); }
+  QUrl url() const override { return view_->url(); }
+  void addDocumentReadyScript(const QString& name, const QString& source) override {
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(source);
+    page_->scripts().insert(script);
+  }
+  void setPageBackground(const QColor& colour) override { page_->setBackgroundColor(colour); }
+
+ private:
+  QWebEngineView* view_;
+  Page* page_;
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT web::EngineView* zarvelCreateEngineView(QWidget* parent) {
+  chooseRenderer();
+  return new View(parent);
+}

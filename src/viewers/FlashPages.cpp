@@ -1,0 +1,73 @@
+#include "viewers/FlashPages.h"
+
+#include <QDir>
+
+namespace viewers {
+
+QString gameMoviePath(const QString& statusText) {
+  if (!statusText.contains(QLatin1String(".swf"))) return QString();
+  QString path = statusText;
+  path.replace(QLatin1String("%20"), QLatin1String(" "));
+#ifdef Q_OS_WIN
+  path.replace(QLatin1String("file:///"), QString());
+#else
+  // file:///home/x names /home/x: the third slash is the root.
+  path.replace(QLatin1String("file:///"), QLatin1String("/"));
+#endif
+  path.replace(QLatin1Char('/'), QDir::separator());
+  return path;
+}
+
+QString htmlAttributeText(const QString& value) {
+  QString out;
+  out.reserve(value.size());
+  for (const QChar c : value) {
+    switch (c.unicode()) {
+      case '&':
+        out += QLatin1String("&amp;");
+        break;
+      case '<':
+        out += QLatin1String("&lt;");
+        break;
+      case '>':
+        out += QLatin1String("&gt;");
+        break;
+      case '\'':
+        out += QLatin1String("&#39;");
+        break;
+      case '"':
+        out += QLatin1String("&quot;");
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath) {
+  const QString p = htmlAttributeText(playerPath);
+  const QString m = htmlAttributeText(mediaPath);
+  return {
+      QStringLiteral("<HTML>"),
+      QStringLiteral("<BODY BGCOLOR='#000000' LEFTMARGIN='0' TOPMARGIN='0' MARGINWIDTH='0' MARGINHEIGHT='0' "
+                     "oncontextmenu='return false' scroll='no'>"),
+      QStringLiteral("<TABLE WIDTH='100%' HEIGHT='100%' BORDER='0' CELLSPACING='0' CELLPADDING='0'>"),
+      QStringLiteral("<TR><TD VALIGN='MIDDLE' ALIGN='CENTER' WIDTH='100%' HEIGHT='100%'>"),
+      QStringLiteral("<object type='application/x-shockwave-flash' data='") + p +
+          QStringLiteral("' width='640' height='480'>"),
+      QStringLiteral("<param name='movie' value='") + p + QStringLiteral("' />"),
+      QStringLiteral("<param name='allowFullScreen' value='true' />"),
+      QStringLiteral("<param name='FlashVars' value='flv=") + m +
+          QStringLiteral(
+              "&amp;autoplay=1&amp;margin=0&amp;bgcolor1=ffffff&amp;bgcolor2=ffffff&amp;showplayer="
+              "always&amp;showloading=never&amp;showfullscreen=1&amp;showtime=1' /> "),
+      QStringLiteral("</object>"),
+      QStringLiteral("</TD></TR></TABLE>"),
+      QStringLiteral("</BODY></HTML>"),
+  };
+}
+
+QStringList flvBlankPage() { return {QStringLiteral("<HTML>"), QStringLiteral("</HTML>")}; }
+
+}  // namespace viewers

@@ -1,0 +1,57 @@
+#!/bin/sh
+# An .flv file plays in the FLV window: the generated page's player movie
+# (FLVPlayer.swf, played by Ruffle) shows the video's frames, and a second
+# file replaces the first.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+mkdir -p "$WORK/media"
+# Sorenson H.263, the FLV codec Ruffle decodes; a solid colour to look for.
+flv() {  # colour, file
+  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x240:rate=25:duration=30" \
+    -c:v flv1 -q:v 2 -f flv "$2" || fail "ffmpeg $2"
+}
+flv red "$WORK/media/red.flv"
+flv blue "$WORK/media/blue.flv"
+
+start_display
+install_program
+printf '%s\r\n' "$WORK/media" >"$WORK/app/History.ini"
+start_program "$WORK/media/red.flv"
+
+flv_window() { xdotool search --onlyvisible --name '^Zarvel FLV Player$' 2>/dev/null | head -n1; }
+wait_colour() {  # name r g b (each 'hi' or 'lo')
+  for _ in $(seq 80); do
+    FW=$(flv_window)
+    if [ -n "$FW" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$FW")"
+      shot "$1"
+      set -- "$1" "$2" "$3" "$4" $(region_rgb "$1" $((X + 230)) $((Y + 170)) 200 150)
+      ok=1
+      for pair in "$2:$5" "$3:$6" "$4:$7"; do
+        want=${pair%%:*}; got=${pair#*:}
+        [ "$want" = hi ] && [ "$got" -lt 150 ] && ok=0
+        [ "$want" = lo ] && [ "$got" -gt 90 ] && ok=0
+      done
+      [ $ok = 1 ] && return 0
+      set -- "$1" "$2" "$3" "$4"
+    fi
+    sleep 0.25
+  done
+  fail "$1: the FLV window does not show the video ($(region_rgb "$1" $((X + 230)) $((Y + 170)) 200 150))"
+}
+
+# 1. Named on the command line: the FLV window opens and plays it.
+wait_colour flv-red hi lo lo
+grep -q "flv=$WORK/media/red.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the video"
+
+# 2. A second .flv from the file list: the window is closed (blank page) and
+# shown again with a new player page for it.
+click_at 100 "$FILES_TAB_Y"
+sleep 0.5
+shot files-tab
+double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y"
+wait_colour flv-blue lo lo hi
+grep -q "flv=$WORK/media/blue.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the second video"
+
+echo "ok: screenshots in $SHOTS"

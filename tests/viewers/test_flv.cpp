@@ -1,0 +1,69 @@
+// The FLV window: the page it writes, and its own navigations only.
+
+#include <gtest/gtest.h>
+
+#include "app/MainUnit.h"
+#include "platform/web/WebBrowser.h"
+#include "support/ProgramFixture.h"
+#include "viewers/FLVUnit.h"
+#include "viewers/FlashPages.h"
+
+using namespace testsupport;
+
+namespace {
+
+TEST(FlvPage, ElevenLinesWithTheValuesEscapedInsideTheirAttributes) {
+  const QStringList page = viewers::flvPlayerPage("/z/FLVPlayer.swf", "/m/Tom & Jerry's <1>\".flv");
+  ASSERT_EQ(page.size(), 11);
+  EXPECT_EQ(page[0], "<HTML>");
+  EXPECT_EQ(page[4],
+            "<object type='application/x-shockwave-flash' data='/z/FLVPlayer.swf' width='640' height='480'>");
+  EXPECT_EQ(page[5], "<param name='movie' value='/z/FLVPlayer.swf' />");
+  EXPECT_EQ(
+      page[7],
+      "<param name='FlashVars' value='flv=/m/Tom &amp; Jerry&#39;s &lt;1&gt;&quot;.flv&amp;autoplay=1&amp;"
+      "margin=0&amp;bgcolor1=ffffff&amp;bgcolor2=ffffff&amp;showplayer=always&amp;showloading=never&amp;"
+      "showfullscreen=1&amp;showtime=1' /> ");
+  EXPECT_EQ(page[10], "</BODY></HTML>");
+  EXPECT_EQ(viewers::flvBlankPage(), QStringList({"<HTML>", "</HTML>"}));
+}
+
+class FlvWindowTest : public ProgramFixture {
+ protected:
+  QString page() { return QString::fromUtf8(readFile(baseFile("temp.html"))); }
+};
+
+TEST_F(FlvWindowTest, ShowingWritesAndLoadsThePlayerPageAndClosingTheBlankOne) {
+  ASSERT_TRUE(writeFile(baseFile("FLVPlayer.swf"), "FWS"));
+  start();
+  MessageCatcher boxes;
+  MainForm->CurrentMediaPath = media() + "/clip.flv";
+  FLVForm->show();
+  EXPECT_EQ(FLVForm->size(), QSize(660, 540));
+  const QString text = page();
+  EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY BGCOLOR='#000000'"));
+  EXPECT_TRUE(text.endsWith("</TD></TR></TABLE>\r\n</BODY></HTML>\r\n"));
+  EXPECT_TRUE(text.contains("data='" + MainForm->dataFile("FLVPlayer.swf") + "'"));
+  EXPECT_TRUE(text.contains("value='flv=" + media() + "/clip.flv&amp;autoplay=1"));
+  EXPECT_EQ(FLVForm->FLVBrowser->LocationURL(), QUrl::fromLocalFile(baseFile("temp.html")).toString());
+  // Once the page is there, whatever it or the player asks to open is refused.
+  bool cancel = false;
+  FLVForm->FLVBrowserBeforeNavigate2("http://elsewhere.example/", cancel);
+  EXPECT_TRUE(cancel);
+  FLVForm->close();
+  EXPECT_EQ(page(), "<HTML>\r\n</HTML>\r\n");
+  EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+TEST_F(FlvWindowTest, WithoutThePlayerItSaysSoAndClosesWritingTheBlankPage) {
+  start();
+  MessageCatcher boxes;
+  MainForm->CurrentMediaPath = media() + "/clip.flv";
+  FLVForm->ShowModal();  // returns once the window has closed itself
+  EXPECT_FALSE(FLVForm->isVisible());
+  EXPECT_EQ(boxes.texts,
+            QStringList({"Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem.."}));
+  EXPECT_EQ(page(), "<HTML>\r\n</HTML>\r\n");
+}
+
+}  // namespace
