@@ -16,12 +16,15 @@ QString& programPathOverride() {
   return p;
 }
 
+// The end of the folder part: the last separator, or on Windows also the
+// drive's ":" ("C:clip.avi"). Elsewhere ":" is an ordinary name character.
 int lastSeparator(const QString& path) {
   int i = path.lastIndexOf(QLatin1Char('/'));
 #ifdef Q_OS_WIN
   i = qMax(i, path.lastIndexOf(QLatin1Char('\\')));
+  i = qMax(i, path.lastIndexOf(QLatin1Char(':')));
 #endif
-  return qMax(i, path.lastIndexOf(QLatin1Char(':')));
+  return i;
 }
 
 class DropFilter : public QObject {

@@ -21,9 +21,9 @@ QStringList commandLine();
 void setCommandLineForTesting(const QStringList& args);
 
 // The folder part of a path: everything up to and including the last
-// separator (or ':'); empty when there is none.
+// separator (on Windows also a drive's ':'); empty when there is none.
 QString folderPart(const QString& path);
-// The name part: the text after the last separator (or ':').
+// The name part: the text after the last separator (on Windows also ':').
 QString namePart(const QString& path);
 // The host's path separator as text ("/" or "\").
 QString separator();
