@@ -2,6 +2,8 @@
 // the folder list's handlers, the shortcut panels, Refresh List and the file
 // count.
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -17,6 +19,18 @@
 
 namespace {
 bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+// Only choosing from the drop-down navigates: Enter in the recent-folder box's
+// text does nothing.
+class SwallowEnter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+};
 }  // namespace
 
 void TMainForm::connectFilesHandlers() {
@@ -25,6 +39,7 @@ void TMainForm::connectFilesHandlers() {
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Click, this, &TMainForm::DirectoryListBox1Click);
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &TMainForm::DirectoryListBox1Change);
   connect(FavDirCombo, &QComboBox::activated, this, [this] { FavDirComboClick(); });
+  FavDirCombo->lineEdit()->installEventFilter(new SwallowEnter(FavDirCombo));
   connect(DesktopDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DesktopDirPanelClick);
   connect(DocumentsDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DocumentsDirPanelClick);
   for (toolkit::TPanel* p : {DesktopDirPanel, DocumentsDirPanel}) {

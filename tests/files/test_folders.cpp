@@ -1,6 +1,9 @@
 // Folder browsing: History.ini across starts, the recent-folder box, the
 // shortcut panels and the file count.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "app/MainUnit.h"
 #include "files/FolderHistory.h"
@@ -150,4 +153,19 @@ TEST_F(FoldersTest, ShortcutPanelsOpenTheirFoldersAndLookPressedWhileHeld) {
   MainForm->DesktopDirPanelMouseUp(p);
   EXPECT_EQ(p->bevelOuter(), toolkit::Bevel::None);
   EXPECT_EQ(p->Color(), MainForm->ListColour);
+}
+
+TEST_F(FoldersTest, TypingAFolderAndEnterInTheRecentBoxDoesNothing) {
+  const QString music = dir("music"), other = dir("other");
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (music + "\r\n" + other + "\r\n").toUtf8()));
+  start();
+  MainForm->show();
+  auto* box = MainForm->FavDirCombo;
+  box->setFocus();
+  box->lineEdit()->setText(other);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(box->lineEdit(), &enter);
+  testsupport::pump(50);
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), music);
+  EXPECT_EQ(box->count(), 2);
 }
