@@ -17,8 +17,8 @@ ffmpeg -v error -y -f lavfi -i "testsrc2=size=1280x720:rate=30:duration=20" -f l
 VO=gpu,xv,x11
 : >"$WORK/z" ; : >"$WORK/m"
 for i in $(seq "$RUNS"); do
-  (cd "$WORK" && "$LAUNCH" 3 3 13 -- "$WORK/app/zarvel" "$WORK/clip720.mp4") >>"$WORK/z"
-  "$LAUNCH" 3 3 13 -- mpv --no-config --really-quiet --vo=$VO --audio-fallback-to-null=yes --geometry=800x560 "$WORK/clip720.mp4" >>"$WORK/m"
+  (cd "$WORK" && "$LAUNCH" 3 3 13 -- "$WORK/app/zarvel" "$WORK/clip720.mp4") >>"$WORK/z" 2>>"$WORK/programs.log"
+  "$LAUNCH" 3 3 13 -- mpv --no-config --really-quiet --vo=$VO --audio-fallback-to-null=yes --geometry=800x560 "$WORK/clip720.mp4" >>"$WORK/m" 2>>"$WORK/programs.log"
 done
 zc=$(field cpu_s <"$WORK/z" | median); mc=$(field cpu_s <"$WORK/m" | median)
 echo "CPU seconds over 10 s of 720p H.264 playback (median of $RUNS):"

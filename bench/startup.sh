@@ -13,8 +13,8 @@ cp -r "$BUILD/zarvel" "$WORK/app"
 VO=gpu,xv,x11
 : >"$WORK/z" ; : >"$WORK/m"
 for i in $(seq "$RUNS"); do
-  (cd "$WORK" && "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z"
-  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=$VO --ao=null >>"$WORK/m"
+  (cd "$WORK" && "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z" 2>>"$WORK/programs.log"
+  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=$VO --ao=null >>"$WORK/m" 2>>"$WORK/programs.log"
 done
 zt=$(field map_ms <"$WORK/z" | median); zr=$(field rss_kb <"$WORK/z" | median)
 mt=$(field map_ms <"$WORK/m" | median); mr=$(field rss_kb <"$WORK/m" | median)
