@@ -34,8 +34,8 @@ quint32 colorRef(QColor c) { return quint32(c.red()) | quint32(c.green()) << 8 |
 bool makePicture(const QString& path, QSize size, QColor colour) {
   QDir().mkpath(QFileInfo(path).path());
   if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
-    const QString spec = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    return QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), spec,
+    const QString geometry = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), geometry,
                                                          QStringLiteral("xc:") + colour.name(), path}) == 0;
   }
   QImage img(size, QImage::Format_RGB32);
