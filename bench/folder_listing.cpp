@@ -9,8 +9,6 @@
 // --dir makes (or reuses) the files in DIR instead of a temporary folder.
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -23,6 +21,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "PeerTiming.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/FileListing.h"
 
@@ -65,20 +64,8 @@ int makeFiles(const QString& dir, int n) {
 }
 
 double runLs(const QString& dir) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   const QByteArray path = QFile::encodeName(dir);
-  char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-1"), const_cast<char*>(path.constData()),
-                  nullptr};
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = 0;
-  int status = 0;
-  if (posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-  const double ms = t.nsecsElapsed() / 1e6;
-  posix_spawn_file_actions_destroy(&actions);
-  return ms;
+  return bench::timeProgram({"ls", "-1", path.constData()});
 }
 
 // Counts paints of the list's viewport, so a run ends when the new folder is on screen.
@@ -90,11 +77,6 @@ class PaintCounter : public QObject {
     return false;
   }
 };
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 
@@ -164,14 +146,14 @@ int main(int argc, char** argv) {
     sorted.push_back(t.nsecsElapsed() / 1e6);
   }
 
-  const double lsMs = median(ls), listMs = median(shown);
+  const double lsMs = bench::median(ls), listMs = bench::median(shown);
   const double ratio = listMs / lsMs;
   std::printf("folder: %lld entries, %d match the media mask\n", qlonglong(QDir(dir).count()) - 2,
               list.count());
   std::printf("GNU ls -1:             %8.1f ms (median of %d; LC_ALL=%s LANG=%s)\n", lsMs, runs,
               qgetenv("LC_ALL").constData(), qgetenv("LANG").constData());
   std::printf("file list, shown:      %8.1f ms (median of %d)\n", listMs, runs);
-  std::printf("  of which read+filter %8.1f ms, sort %.1f ms\n", median(read), median(sorted));
+  std::printf("  of which read+filter %8.1f ms, sort %.1f ms\n", bench::median(read), bench::median(sorted));
   std::printf("ratio: %.2f (budget 1.50) %s\n", ratio, ratio <= 1.5 ? "ok" : "OVER BUDGET");
   return ratio <= 1.5 ? 0 : 1;
 }

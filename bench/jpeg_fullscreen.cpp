@@ -6,10 +6,6 @@
 //
 //   bench_jpeg_fullscreen --picture FILE [--runs N] [--screen WxH]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "PeerTiming.h"
 #include "platform/toolkit/Picture.h"
 #include "viewers/ImageFit.h"
 
@@ -28,21 +25,7 @@ namespace {
 
 double runDjpeg(const QString& picture) {
   const QByteArray path = QFile::encodeName(picture);
-  char* argv[] = {const_cast<char*>("djpeg"), const_cast<char*>("-outfile"), const_cast<char*>("/dev/null"),
-                  const_cast<char*>(path.constData()), nullptr};
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = 0;
-  int status = 0;
-  if (posix_spawnp(&pid, "djpeg", nullptr, nullptr, argv, environ) != 0) return -1;
-  waitpid(pid, &status, 0);
-  const double ms = t.nsecsElapsed() / 1e6;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  return bench::timeProgram({"djpeg", "-outfile", "/dev/null", path.constData()});
 }
 
 }  // namespace
@@ -102,14 +85,14 @@ int main(int argc, char** argv) {
   }
 
   const QSize fitted = viewers::fitToScreen(natural, screen);
-  const double djpegMs = median(djpeg), viewerMs = median(viewer);
+  const double djpegMs = bench::median(djpeg), viewerMs = bench::median(viewer);
   const double ratio = viewerMs / djpegMs;
   std::printf("picture: %d x %d JPEG, %.1f MB; screen %d x %d, shown at %d x %d\n", natural.width(),
               natural.height(), QFile(picture).size() / 1e6, screen.width(), screen.height(), fitted.width(),
               fitted.height());
   std::printf("djpeg, full decode:          %8.1f ms (median of %d)\n", djpegMs, runs);
   std::printf("viewer, decoded and fitted:  %8.1f ms (median of %d)\n", viewerMs, runs);
-  std::printf("  for reference, full decode %8.1f ms\n", median(full));
+  std::printf("  for reference, full decode %8.1f ms\n", bench::median(full));
   std::printf("ratio: %.2f (budget 1.00) %s\n", ratio, ratio <= 1.0 ? "ok" : "OVER BUDGET");
   return ratio <= 1.0 ? 0 : 1;
 }

@@ -9,8 +9,6 @@ set -eu
 BUILD=$1
 RUNS=${2:-3}
 . "$(dirname "$0")/lib/display.sh"
-LAUNCH="$(cd "$BUILD" && pwd)/bench/bench_launch"
-cp -r "$BUILD/zarvel" "$WORK/app"
 ffmpeg -v error -y -f lavfi -i "testsrc2=size=1280x720:rate=30:duration=20" -f lavfi -i "sine=frequency=440:duration=20" \
   -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$WORK/clip720.mp4"
 

@@ -7,8 +7,6 @@ set -eu
 BUILD=$1
 RUNS=${2:-7}
 . "$(dirname "$0")/lib/display.sh"
-LAUNCH="$(cd "$BUILD" && pwd)/bench/bench_launch"
-cp -r "$BUILD/zarvel" "$WORK/app"
 
 VO=gpu,xv,x11
 : >"$WORK/z" ; : >"$WORK/m"

@@ -1,4 +1,6 @@
-# A private Xvfb for a benchmark; sets DISPLAY and stops it on exit.
+# A private Xvfb for a benchmark (sets DISPLAY and stops it on exit), the
+# launcher that measures a program, and a copy of the program in a temporary
+# folder so its settings files land there. The caller sets BUILD.
 WORK=$(mktemp -d)
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
@@ -15,3 +17,6 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # median of the numbers on standard input
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+
+LAUNCH="$(cd "$BUILD" && pwd)/bench/bench_launch"
+cp -r "$BUILD/zarvel" "$WORK/app"

@@ -216,6 +216,8 @@ class TMainForm : public QMainWindow {
   void ClearDirectoryHistory1Click();
   void RefreshList1Click();
   void UpdateFileCount();
+  // Selects the file-list entries equal to `name` and shows "i/n File/s".
+  void ShowPositionOf(const QString& name);
 
   // --- files: file actions (files/FileActions.cpp) -------------------------
   void FileListBox1MouseDown(Qt::MouseButton button, int x, int y);

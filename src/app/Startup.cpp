@@ -26,35 +26,43 @@ void prepareEnvironment() {
 
 Windows::Windows() = default;
 
+namespace {
+// Each secondary window is owned here and reached through its global pointer.
+template <typename Form>
+void make(std::unique_ptr<Form>& owner, Form*& global) {
+  owner = std::make_unique<Form>();
+  global = owner.get();
+}
+
+template <typename Form>
+void release(std::unique_ptr<Form>& owner, Form*& global) {
+  owner.reset();
+  global = nullptr;
+}
+}  // namespace
+
 Windows::~Windows() {
   // The secondary windows go before the main window they refer to.
-  flv_.reset();
-  FLVForm = nullptr;
-  miniControl_.reset();
-  MiniControlForm = nullptr;
-  imageViewer_.reset();
-  ImageViewerForm = nullptr;
-  shockScreen_.reset();
-  ShockScreenForm = nullptr;
-  rename_.reset();
-  RenameForm = nullptr;
-  about_.reset();
-  AboutForm = nullptr;
-  streamUrl_.reset();
-  StreamURLForm = nullptr;
-  main_.reset();
+  release(flv_, FLVForm);
+  release(miniControl_, MiniControlForm);
+  release(imageViewer_, ImageViewerForm);
+  release(shockScreen_, ShockScreenForm);
+  release(rename_, RenameForm);
+  release(about_, AboutForm);
+  release(streamUrl_, StreamURLForm);
+  main_.reset();  // clears MainForm itself
 }
 
 void Windows::create() {
-  main_ = std::make_unique<TMainForm>();
+  main_ = std::make_unique<TMainForm>();  // sets MainForm itself
   main_->FormCreate();
-  StreamURLForm = (streamUrl_ = std::make_unique<TStreamURLForm>()).get();
-  AboutForm = (about_ = std::make_unique<TAboutForm>()).get();
-  RenameForm = (rename_ = std::make_unique<TRenameForm>()).get();
-  ShockScreenForm = (shockScreen_ = std::make_unique<TShockScreenForm>()).get();
-  ImageViewerForm = (imageViewer_ = std::make_unique<TImageViewerForm>()).get();
-  MiniControlForm = (miniControl_ = std::make_unique<TMiniControlForm>()).get();
-  FLVForm = (flv_ = std::make_unique<TFLVForm>()).get();
+  make(streamUrl_, StreamURLForm);
+  make(about_, AboutForm);
+  make(rename_, RenameForm);
+  make(shockScreen_, ShockScreenForm);
+  make(imageViewer_, ImageViewerForm);
+  make(miniControl_, MiniControlForm);
+  make(flv_, FLVForm);
 }
 
 }  // namespace app

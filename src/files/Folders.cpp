@@ -136,9 +136,13 @@ void TMainForm::RefreshList1Click() {
 }
 
 void TMainForm::UpdateFileCount() {
+  FileCountPanel->setCaption(QStringLiteral("%1 File/s").arg(FileListBox1->count()));
+  ShowPositionOf(shell::namePart(CurrentMediaPath));
+}
+
+void TMainForm::ShowPositionOf(const QString& name) {
+  // Every entry is compared (exactly); the last equal one stays selected.
   const int n = FileListBox1->count();
-  FileCountPanel->setCaption(QStringLiteral("%1 File/s").arg(n));
-  const QString name = shell::namePart(CurrentMediaPath);
   for (int i = 0; i < n; ++i) {
     if (FileListBox1->item(i) == name) {
       FileListBox1->setItemIndex(i);

@@ -23,13 +23,7 @@ void TMainForm::PlayFile() {
 
   // Selection and count, when the file list holds the file's name.
   const QString name = shell::namePart(path);
-  const int n = FileListBox1->count();
-  for (int i = 0; i < n; ++i) {
-    if (FileListBox1->item(i) == name) {
-      FileListBox1->setItemIndex(i);
-      FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(n));
-    }
-  }
+  ShowPositionOf(name);
   FileSizePanel->setCaption(playback::sizeText(info.size()));
 
   if (FLVForm->isVisible()) FLVForm->close();

@@ -19,30 +19,8 @@ QString gameMoviePath(const QString& statusText) {
 }
 
 QString htmlAttributeText(const QString& value) {
-  QString out;
-  out.reserve(value.size());
-  for (const QChar c : value) {
-    switch (c.unicode()) {
-      case '&':
-        out += QLatin1String("&amp;");
-        break;
-      case '<':
-        out += QLatin1String("&lt;");
-        break;
-      case '>':
-        out += QLatin1String("&gt;");
-        break;
-      case '\'':
-        out += QLatin1String("&#39;");
-        break;
-      case '"':
-        out += QLatin1String("&quot;");
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
+  // The page quotes its attributes with apostrophes, which Qt's escaping leaves.
+  return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath) {

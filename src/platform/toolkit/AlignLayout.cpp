@@ -63,11 +63,6 @@ void AlignLayout::setRectOf(QWidget* w, const QRect& rect) {
   w->setGeometry(rect);
 }
 
-Align AlignLayout::alignOf(QWidget* w) const {
-  const Entry* e = find(w);
-  return e ? e->align : Align::None;
-}
-
 void AlignLayout::addItem(QLayoutItem* item) { entries_.append({item, Align::None, 0, {}, false, 0}); }
 
 QLayoutItem* AlignLayout::itemAt(int index) const {

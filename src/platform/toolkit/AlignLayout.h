@@ -24,7 +24,6 @@ class AlignLayout : public QLayout {
 
   int sizeOf(QWidget* w) const;
   void setSizeOf(QWidget* w, int size);
-  Align alignOf(QWidget* w) const;
   // Moves a fixed child to a new rectangle at once.
   void setRectOf(QWidget* w, const QRect& rect);
 

@@ -33,14 +33,6 @@ void TApplication::Restore() {
     if (w->isVisible() && w->isMinimized()) w->showNormal();
 }
 
-void TApplication::BringToFront() {
-  for (QWidget* w : topLevelWidgets())
-    if (w->isVisible() && w->isWindow() && w == activeWindow()) {
-      w->raise();
-      return;
-    }
-}
-
 void TApplication::ProcessMessages() { processEvents(); }
 
 void TApplication::noteMinimized(bool minimized) {

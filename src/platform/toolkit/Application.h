@@ -1,5 +1,5 @@
 #pragma once
-// The application object: minimise, restore, bring to front, process pending
+// The application object: minimise, restore, process pending
 // messages, the minimise event, and the standard error box for an error that
 // escapes a handler (the program goes on).
 
@@ -15,7 +15,6 @@ class TApplication : public QApplication {
 
   void Minimize();
   void Restore();
-  void BringToFront();
   void ProcessMessages();
   bool Minimized() const { return minimized_; }
 

@@ -13,12 +13,10 @@ class TForm : public QWidget {
  public:
   explicit TForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
-  void Show() { show(); }
   void ShowModal();
   // Asks the window to close; inside a handler it takes effect when the
   // handler returns.
   void Close();
-  bool Visible() const { return isVisible(); }
   void BringToFront();
   // Sets the client size and centres the window on the desktop.
   void centreOnScreen();

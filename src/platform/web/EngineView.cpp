@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QVBoxLayout>
 #include <cstdio>
 
 namespace web {
@@ -13,7 +14,13 @@ EngineView* createEngineView(QWidget* parent) {
     if (!fn) std::fprintf(stderr, "web engine: %s\n", qPrintable(module.errorString()));
     return fn;
   }();
-  return create ? create(parent) : nullptr;
+  EngineView* view = create ? create(parent) : nullptr;
+  if (view) {
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+  }
+  return view;
 }
 
 }  // namespace web

@@ -28,8 +28,8 @@ class EngineView : public QWidget {
   virtual void setPageBackground(const QColor& colour) = 0;
 };
 
-// A new view parented to parent, or null when the engine module cannot be
-// loaded (the message goes to standard error).
+// A new view filling parent (which must have no layout yet), or null when the
+// engine module cannot be loaded (the message goes to standard error).
 EngineView* createEngineView(QWidget* parent);
 
 // The entry the module exports.

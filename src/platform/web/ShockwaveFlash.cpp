@@ -1,7 +1,6 @@
 #include "platform/web/ShockwaveFlash.h"
 
 #include <QPalette>
-#include <QVBoxLayout>
 
 #include "platform/web/EngineView.h"
 #include "platform/web/RufflePage.h"
@@ -24,9 +23,6 @@ void TShockwaveFlash::Play() {
     view_ = createEngineView(this);
     if (!view_) return;
     view_->setPageBackground(QColor::fromRgb(BackgroundColor));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
   }
   RuffleSettings s;
   s.backgroundColor = QColor::fromRgb(BackgroundColor).name();

@@ -3,7 +3,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "platform/web/EngineView.h"
 #include "platform/web/RufflePage.h"
@@ -38,9 +37,6 @@ void TWebBrowser::createEngine() {
     url_ = view_->url().toString(QUrl::FullyEncoded);
     emit OnDocumentComplete(url_);
   };
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_);
   setFocusProxy(view_);
 }
 
