@@ -1,25 +1,37 @@
 # make run [FILE=path]   installs what is missing, builds, and starts the player
-# make test              installs what is missing, builds, and runs every test
+# make test              installs what is missing (the test tools too), builds, and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps deps-test build build-test run test bench clean
 
+# What building and running need; the tests add their tools to it.
 deps:
-	sh scripts/install-deps.sh
+	sh scripts/install-deps.sh run
 	sh scripts/install-ruffle.sh --if-missing
 
-build: deps
+deps-test:
+	sh scripts/install-deps.sh run test
+	sh scripts/install-ruffle.sh --if-missing
+
+define configure_and_build
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+endef
+
+build: deps
+	$(configure_and_build)
+
+build-test: deps-test
+	$(configure_and_build)
 
 run: build
 	$(BUILD)/zarvel/zarvel $(FILE)
 
-test: build
+test: build-test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build-test
 	sh bench/run-all.sh $(BUILD)
 
 clean:
