@@ -3,8 +3,10 @@
 // status bar, the menus and the six timers. Its handlers are defined across
 // the subsystem folders; this header declares them all, grouped by subsystem.
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/ImageButton.h"
@@ -56,8 +58,19 @@ class TMainForm : public QMainWindow {
   int PreparingBlink = 0;
   bool GamesNavigation = false;
   bool VolumeDrag = false;
-  // A data file in the base folder: the base folder, a separator and the name.
-  QString dataFile(const QString& name) const { return BaseFolder + shell::separator() + name; }
+  // Where the data files the program writes live (the base folder, or the
+  // user's folders when the base folder cannot be written): settings
+  // (History.ini, Options.ini, StreamURLs.ini, RenameOpt.ini) and pages made
+  // for this run (temp.html).
+  QString dataFile(const QString& name) const;
+  QString runtimeFile(const QString& name) const;
+  // A file shipped beside the program (FLVPlayer.swf): the base folder, a
+  // separator and the name.
+  QString programFile(const QString& name) const { return BaseFolder + shell::separator() + name; }
+  // Saves a settings file at dataFile(name); a failure keeps the old file and
+  // is reported once on stderr. True when saved.
+  bool saveSettingsFile(const QString& name, const QStringList& lines) const;
+  bool saveSettingsFile(const QString& name, const QList<QByteArray>& lines) const;
 
   // --- controls -------------------------------------------------------------
   QTabWidget* PageControl1;

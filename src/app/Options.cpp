@@ -21,10 +21,9 @@ QList<QAction*> optionItems(QMenu* menu) {
 }  // namespace
 
 void TMainForm::LoadOptions() {
-  const QString path = dataFile(QStringLiteral("Options.ini"));
-  if (!QFileInfo::exists(path)) return;
-  const auto lines = toolkit::loadLines(path);
-  if (!lines) return;  // unreadable: the design-time marks stay
+  // Missing or unreadable: the design-time marks stay.
+  const auto lines = toolkit::loadLines(dataFile(QStringLiteral("Options.ini")));
+  if (!lines) return;
   const QList<QAction*> items = optionItems(Options1);
   QStringList captions;
   for (QAction* a : items) captions << a->text();
@@ -35,7 +34,7 @@ void TMainForm::LoadOptions() {
 void TMainForm::SaveOptions() {
   QList<QPair<QString, bool>> items;
   for (QAction* a : optionItems(Options1)) items.append({a->text(), a->isChecked()});
-  toolkit::saveLines(dataFile(QStringLiteral("Options.ini")), options::linesToSave(items));
+  saveSettingsFile(QStringLiteral("Options.ini"), options::linesToSave(items));
 }
 
 void TMainForm::ApplyPlayerSettings() {

@@ -1,13 +1,19 @@
 #include "files/FolderHistory.h"
 
-#include <QDir>
+#include <QSet>
 
 namespace files {
 
-QStringList historyToSave(const QString& openFolder, const QStringList& recent) {
-  QStringList lines{openFolder};
-  for (const QString& r : recent)
-    if (!lines.contains(r, Qt::CaseSensitive)) lines << r;
+QList<QByteArray> historyToSave(const QByteArray& openFolder, const QList<QByteArray>& recent) {
+  QList<QByteArray> lines{openFolder};
+  lines.reserve(recent.size() + 1);
+  QSet<QByteArray> seen{openFolder};
+  seen.reserve(recent.size() + 1);
+  for (const QByteArray& r : recent) {
+    if (seen.contains(r)) continue;
+    seen.insert(r);
+    lines << r;
+  }
   return lines;
 }
 

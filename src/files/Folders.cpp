@@ -20,6 +20,32 @@
 namespace {
 bool folderExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
+// A recent folder whose History.ini line does not decode keeps the line's
+// bytes here, so that saving writes it back unchanged.
+constexpr int kLineBytesRole = Qt::UserRole + 1;
+
+void fillRecentFolders(QComboBox* box, const QList<QByteArray>& lines) {
+  QStringList texts;
+  texts.reserve(lines.size());
+  QList<int> undecoded;
+  for (const QByteArray& line : lines) {
+    texts << QString::fromLocal8Bit(line);
+    if (texts.last().toLocal8Bit() != line) undecoded << int(texts.size() - 1);
+  }
+  box->addItems(texts);
+  for (int i : undecoded) box->setItemData(i, lines[i], kLineBytesRole);
+}
+
+QList<QByteArray> recentFolderLines(const QComboBox* box) {
+  QList<QByteArray> lines;
+  lines.reserve(box->count());
+  for (int i = 0; i < box->count(); ++i) {
+    const QVariant bytes = box->itemData(i, kLineBytesRole);
+    lines << (bytes.isValid() ? bytes.toByteArray() : box->itemText(i).toLocal8Bit());
+  }
+  return lines;
+}
+
 // Only choosing from the drop-down navigates: Enter in the recent-folder box's
 // text does nothing.
 class SwallowEnter : public QObject {
@@ -51,12 +77,14 @@ void TMainForm::connectFilesHandlers() {
 
 void TMainForm::LoadFolderHistory() {
   const QString root = files::systemRoot();
-  const QString path = dataFile(QStringLiteral("History.ini"));
-  if (QFileInfo::exists(path)) {
+  toolkit::FileResult read;
+  const QList<QByteArray> lines =
+      toolkit::loadByteLines(dataFile(QStringLiteral("History.ini")), &read).value_or(QList<QByteArray>());
+  // A file that exists but cannot be read counts as an empty one.
+  if (read.kind != toolkit::FileResult::Missing) {
     FavDirCombo->clear();
-    const QStringList lines = toolkit::loadLines(path).value_or(QStringList());
-    FavDirCombo->addItems(lines);
-    const QString first = lines.isEmpty() ? QString() : lines.first();
+    fillRecentFolders(FavDirCombo, lines);
+    const QString first = FavDirCombo->count() > 0 ? FavDirCombo->itemText(0) : QString();
     if (folderExists(first)) {
       FileListBox1->setFileName(first);
       FavDirCombo->setEditText(first);
@@ -72,10 +100,8 @@ void TMainForm::LoadFolderHistory() {
 }
 
 void TMainForm::SaveFolderHistory() {
-  QStringList recent;
-  for (int i = 0; i < FavDirCombo->count(); ++i) recent << FavDirCombo->itemText(i);
-  toolkit::saveLines(dataFile(QStringLiteral("History.ini")),
-                     files::historyToSave(FileListBox1->Directory(), recent));
+  saveSettingsFile(QStringLiteral("History.ini"),
+                   files::historyToSave(FileListBox1->Directory().toLocal8Bit(), recentFolderLines(FavDirCombo)));
 }
 
 void TMainForm::DirectoryListBox1Click() {

@@ -11,6 +11,7 @@
 #include "files/PlaylistFile.h"
 #include "files/PlaylistRules.h"
 #include "platform/shell/Shell.h"
+#include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/ListEvents.h"
 #include "platform/toolkit/Panel.h"
@@ -25,9 +26,11 @@ QStringList entriesOf(const QListWidget* list) {
 }
 
 // Written whole after every change; where the folder cannot be written the
-// panel shows the change until the next folder change.
+// panel shows the change until the next folder change. A playlist file that
+// is a link or another special file is refused with the standard error box.
 void savePlayList(TMainForm& f) {
-  files::writePlayListFile(f.FileListBox1->Directory(), entriesOf(f.PlayListBox));
+  const QString error = files::writePlayListFile(f.FileListBox1->Directory(), entriesOf(f.PlayListBox));
+  if (!error.isEmpty()) toolkit::ShowError(error);
 }
 
 // Adds the file list's selected entry unless the playlist has it already.

@@ -1,9 +1,5 @@
 #include "files/PlaylistFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "files/PlaylistRules.h"
 #include "platform/toolkit/TextFile.h"
 
@@ -11,19 +7,16 @@ namespace files {
 
 PlayListRead readPlayListFile(const QString& folder) {
   const QString path = playlistFile(folder);
-  if (!QFileInfo::exists(path)) return {};
-  if (auto lines = toolkit::loadLines(path)) return {std::move(*lines), {}};
-  QFile file(path);
-  file.open(QIODevice::ReadOnly);
-  QString reason = file.errorString();
-  if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-  return {{},
-          QStringLiteral("Cannot open file \"%1\". %2.")
-              .arg(QDir::toNativeSeparators(QDir::cleanPath(path)), reason)};
+  toolkit::FileResult read;
+  if (auto lines = toolkit::loadLines(path, &read)) return {std::move(*lines), {}};
+  if (read.kind == toolkit::FileResult::Missing) return {};
+  return {{}, toolkit::cannotOpenText(path, read)};
 }
 
-void writePlayListFile(const QString& folder, const QStringList& entries) {
-  toolkit::saveLines(playlistFile(folder), entries);
+QString writePlayListFile(const QString& folder, const QStringList& entries) {
+  const QString path = playlistFile(folder);
+  const toolkit::FileResult written = toolkit::saveLines(path, entries);
+  return written.kind == toolkit::FileResult::NotRegular ? toolkit::cannotOpenText(path, written) : QString();
 }
 
 }  // namespace files

@@ -13,8 +13,10 @@ struct PlayListRead {
 
 // No file gives no entries and no error.
 PlayListRead readPlayListFile(const QString& folder);
-// Replaces the file atomically (an empty playlist is an empty file); a folder
-// that cannot be written keeps its old file, without a message.
-void writePlayListFile(const QString& folder, const QStringList& entries);
+// Replaces the file atomically (an empty playlist is an empty file). A folder
+// that cannot be written keeps its old file without a message; a PlayList.zrpl
+// that is not a regular file (a link, a FIFO...) is never written through,
+// and the message for the user is returned. Empty otherwise.
+QString writePlayListFile(const QString& folder, const QStringList& entries);
 
 }  // namespace files

@@ -42,15 +42,6 @@ bool namesExistingFile(const QString& text) {
   return !text.isEmpty() && info.exists() && !info.isDir();
 }
 
-QString cannotOpenText(const QString& path) {
-  QFile file(path);
-  file.open(QIODevice::ReadOnly);
-  QString reason = file.errorString();
-  if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-  return QStringLiteral("Cannot open file \"%1\". %2.")
-      .arg(QDir::toNativeSeparators(QDir::cleanPath(path)), reason);
-}
-
 }  // namespace
 
 TStreamURLForm::TStreamURLForm()
@@ -116,12 +107,11 @@ void TStreamURLForm::FormShow() {
   centreOnScreen();
   takeClipboardText();
   const QString file = historyFile();
-  if (namesExistingFile(file)) {
-    if (const auto lines = toolkit::loadLines(file))
-      setEntries(*lines);
-    else
-      toolkit::ShowError(cannotOpenText(file));
-  }
+  toolkit::FileResult read;
+  if (const auto lines = toolkit::loadLines(file, &read))
+    setEntries(*lines);
+  else if (read.kind != toolkit::FileResult::Missing && !QFileInfo(file).isDir())
+    toolkit::ShowError(toolkit::cannotOpenText(file, read));
   URLCombo->setFocus();
 }
 
@@ -136,7 +126,7 @@ void TStreamURLForm::OpenUrlButtonClick() {
 
   const QStringList history = files::historyAfterOpen(entries(), address);
   if (history.size() != URLCombo->count()) setEntries(history);
-  toolkit::saveLines(historyFile(), history);  // a failed write is not reported
+  MainForm->saveSettingsFile(QStringLiteral("StreamURLs.ini"), history);  // no box for a failed write
 
   switch (files::streamRoute(address)) {
     case files::StreamRoute::Picture:

@@ -26,5 +26,5 @@ void TRenameForm::saveOptionsFile() const {
   QStringList lines;
   for (const QCheckBox* box : optionBoxes())
     if (box->isChecked()) lines << box->text();
-  toolkit::saveLines(MainForm->dataFile(kOptionsFile), lines);  // a failure leaves the old file
+  MainForm->saveSettingsFile(kOptionsFile, lines);
 }

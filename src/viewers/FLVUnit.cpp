@@ -1,5 +1,6 @@
 #include "viewers/FLVUnit.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/MainUnit.h"
@@ -21,7 +22,7 @@ TFLVForm::TFLVForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogH
 }
 
 void TFLVForm::FormShow() {
-  const QString player = MainForm->dataFile(QStringLiteral("FLVPlayer.swf"));
+  const QString player = MainForm->programFile(QStringLiteral("FLVPlayer.swf"));
   if (!QFileInfo::exists(player)) {
     toolkit::ShowMessage(
         QStringLiteral("Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem.."));
@@ -31,20 +32,20 @@ void TFLVForm::FormShow() {
   resize(660, 540);
   if (!shownBefore_) centreOnScreen();  // later showings keep their place
   shownBefore_ = true;
-  toolkit::saveLines(MainForm->dataFile(QStringLiteral("temp.html")),
+  toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")),
                      viewers::flvPlayerPage(player, MainForm->CurrentMediaPath));
   loadPage();
 }
 
 void TFLVForm::FormClose() {
-  toolkit::saveLines(MainForm->dataFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
+  toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
   loadPage();
 }
 
 void TFLVForm::loadPage() {
-  if (!QFileInfo::exists(MainForm->dataFile(QStringLiteral("temp.html")))) return;
+  if (!QFileInfo::exists(MainForm->runtimeFile(QStringLiteral("temp.html")))) return;
   ownNavigation_ = true;
-  FLVBrowser->Navigate(MainForm->BaseFolder + QStringLiteral("temp.html"));
+  FLVBrowser->Navigate(QDir::cleanPath(MainForm->runtimeFile(QStringLiteral("temp.html"))));
 }
 
 void TFLVForm::FLVBrowserBeforeNavigate2(const QString&, bool& cancel) { cancel = !ownNavigation_; }

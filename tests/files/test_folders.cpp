@@ -24,7 +24,7 @@ QStringList entries() {
 }  // namespace
 
 TEST(FolderHistoryLines, OpenFolderFirstThenRecentWithoutRepeats) {
-  EXPECT_EQ(files::historyToSave("/d", {"/m", "/m", "/M", "/d", ""}), QStringList({"/d", "/m", "/M", ""}));
+  EXPECT_EQ(files::historyToSave("/d", {"/m", "/m", "/M", "/d", ""}), QList<QByteArray>({"/d", "/m", "/M", ""}));
 }
 
 class FoldersTest : public ProgramFixture {

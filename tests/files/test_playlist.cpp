@@ -183,10 +183,13 @@ TEST_F(PlaylistTest, UnreadablePlaylistShowsTheErrorAndLeavesItEmpty) {
       << boxes.texts[0].toStdString();
   EXPECT_TRUE(panel().isEmpty());
   EXPECT_EQ(MainForm->FileCountPanel->Caption(), "1 File/s");
-  // The program goes on: an add shows in the panel, though it cannot be stored.
+  // The program goes on: an add shows in the panel; writing it through the
+  // folder is refused with the same box.
   drop("a.mp3");
   EXPECT_EQ(panel(), QStringList({"a.mp3"}));
-  EXPECT_EQ(boxes.texts.size(), 1);
+  ASSERT_EQ(boxes.texts.size(), 2);
+  EXPECT_EQ(boxes.texts[1], boxes.texts[0]);
+  EXPECT_TRUE(QFileInfo(playlistFile(dir)).isDir());
 }
 
 TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {

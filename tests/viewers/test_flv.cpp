@@ -43,7 +43,7 @@ TEST_F(FlvWindowTest, ShowingWritesAndLoadsThePlayerPageAndClosingTheBlankOne) {
   const QString text = page();
   EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY BGCOLOR='#000000'"));
   EXPECT_TRUE(text.endsWith("</TD></TR></TABLE>\r\n</BODY></HTML>\r\n"));
-  EXPECT_TRUE(text.contains("data='" + MainForm->dataFile("FLVPlayer.swf") + "'"));
+  EXPECT_TRUE(text.contains("data='" + MainForm->programFile("FLVPlayer.swf") + "'"));
   EXPECT_TRUE(text.contains("value='flv=" + media() + "/clip.flv&amp;autoplay=1"));
   EXPECT_EQ(FLVForm->FLVBrowser->LocationURL(), QUrl::fromLocalFile(baseFile("temp.html")).toString());
   // Once the page is there, whatever it or the player asks to open is refused.

@@ -1,38 +1,203 @@
 #include "platform/toolkit/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
 
 namespace toolkit {
 
-std::optional<QStringList> loadLines(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QString text = QString::fromLocal8Bit(f.readAll());
-  QStringList lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
-      lines << text.mid(start, i - start);
-      if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-      start = i + 1;
-    }
+namespace {
+
+FileResult failure(FileResult::Kind kind, int error = 0) {
+  switch (kind) {
+    case FileResult::NotRegular:
+      return {kind, QStringLiteral("Not a regular file")};
+    case FileResult::TooLarge:
+      return {kind, QStringLiteral("File too large")};
+    default:
+      return {kind, qt_error_string(error)};
   }
-  if (start < n) lines << text.mid(start);
+}
+
+FileResult fromErrno(int error) {
+  return failure(error == ENOENT ? FileResult::Missing : FileResult::Failed, error);
+}
+
+std::optional<QByteArray> readOpen(int fd, const struct stat& st, FileResult& r) {
+  QByteArray bytes;
+  bytes.reserve(qsizetype(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r = fromErrno(errno);
+      return std::nullopt;
+    }
+    if (n == 0) return bytes;
+    // The file may grow while it is read: the limit holds for what is read.
+    if (bytes.size() + n > kMaxDataFileSize) {
+      r = failure(FileResult::TooLarge);
+      return std::nullopt;
+    }
+    bytes.append(buffer, n);
+  }
+}
+
+// Calls f(begin, length) for each line of the text.
+template <typename F>
+void forEachLine(const QByteArray& text, F f) {
+  const char* p = text.constData();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* e = p;
+    while (e < end && *e != '\n' && *e != '\r') ++e;
+    f(p, qsizetype(e - p));
+    if (e < end && *e == '\r' && e + 1 < end && e[1] == '\n') ++e;
+    p = e + 1;
+  }
+}
+
+bool writeAll(int fd, const char* data, qsizetype size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size_t(size));
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
+    if (n <= 0) return false;
+    data += n;
+    size -= n;
+  }
+  return true;
+}
+
+// After a rename, the folder's own entry is synced too, so that the new name
+// survives a power loss. A failure here loses nothing already written.
+void syncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+QString cannotOpenText(const QString& path, const FileResult& result) {
+  QString reason = result.reason;
+  if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+  return QStringLiteral("Cannot open file \"%1\". %2.")
+      .arg(QDir::toNativeSeparators(QDir::cleanPath(path)), reason);
+}
+
+std::optional<QByteArray> readDataFile(const QString& path, FileResult* result) {
+  FileResult r;
+  std::optional<QByteArray> bytes;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat before {};
+  // Only a regular file is opened at all: opening a device can have effects
+  // of its own, and a FIFO would wait for a writer.
+  if (::lstat(name.constData(), &before) != 0) {
+    r = fromErrno(errno);
+  } else if (!S_ISREG(before.st_mode)) {
+    r = failure(FileResult::NotRegular);
+  } else if (before.st_size > kMaxDataFileSize) {
+    r = failure(FileResult::TooLarge);
+  } else {
+    // O_NONBLOCK and O_NOFOLLOW keep a file swapped in meanwhile from
+    // blocking the open or leading elsewhere.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) {
+      r = errno == ELOOP ? failure(FileResult::NotRegular) : fromErrno(errno);
+    } else if (::fstat(fd, &st) != 0) {
+      r = fromErrno(errno);
+    } else if (!S_ISREG(st.st_mode) || st.st_ino != before.st_ino || st.st_dev != before.st_dev) {
+      r = failure(FileResult::NotRegular);
+    } else {
+      bytes = readOpen(fd, st, r);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  if (result) *result = r;
+  return bytes;
+}
+
+FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
+  const QByteArray target = QFile::encodeName(path);
+  struct stat st {};
+  bool exists = false;
+  if (::lstat(target.constData(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return failure(FileResult::NotRegular);
+    exists = true;
+  } else if (errno != ENOENT) {
+    return failure(FileResult::Failed, errno);
+  }
+
+  // The temporary file sits beside the target, so the rename stays on one
+  // file system and replaces the directory entry (a link put there meanwhile
+  // is replaced, never followed).
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = target.left(slash + 1);
+  const QByteArray stem = folder + '.' + target.mid(slash + 1) + '.';
+  QByteArray temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    temp = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return failure(FileResult::Failed, errno);
+  }
+  if (fd < 0) return failure(FileResult::Failed, EEXIST);
+
+  if (exists) ::fchmod(fd, st.st_mode & 07777);  // the old file's permissions, where allowed
+  int error = 0;
+  if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temp.constData(), target.constData()) != 0) error = errno;
+  if (error) {
+    ::unlink(temp.constData());
+    return failure(FileResult::Failed, error);
+  }
+  syncFolder(folder);
+  return {};
+}
+
+std::optional<QStringList> loadLines(const QString& path, FileResult* result) {
+  const std::optional<QByteArray> text = readDataFile(path, result);
+  if (!text) return std::nullopt;
+  QStringList lines;
+  forEachLine(*text, [&](const char* p, qsizetype n) { lines << QString::fromLocal8Bit(p, n); });
   return lines;
 }
 
-bool saveLines(const QString& path, const QStringList& lines) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
+std::optional<QList<QByteArray>> loadByteLines(const QString& path, FileResult* result) {
+  const std::optional<QByteArray> text = readDataFile(path, result);
+  if (!text) return std::nullopt;
+  QList<QByteArray> lines;
+  forEachLine(*text, [&](const char* p, qsizetype n) { lines << QByteArray(p, n); });
+  return lines;
+}
+
+FileResult saveLines(const QString& path, const QStringList& lines) {
   QByteArray bytes;
   for (const QString& l : lines) bytes += l.toLocal8Bit() + "\r\n";
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  return writeDataFile(path, bytes);
+}
+
+FileResult saveByteLines(const QString& path, const QList<QByteArray>& lines) {
+  qsizetype size = 0;
+  for (const QByteArray& l : lines) size += l.size() + 2;
+  QByteArray bytes;
+  bytes.reserve(size);
+  for (const QByteArray& l : lines) bytes.append(l).append("\r\n");
+  return writeDataFile(path, bytes);
 }
 
 }  // namespace toolkit

@@ -1,18 +1,58 @@
 #pragma once
 // Data files: one entry a line, each line ended by CR LF, read and written
-// whole in the system's encoding. A write replaces the file atomically, so a
-// crash never leaves half a file, and swallows failures.
+// whole in the system's encoding.
+//
+// Reading takes only a regular file, opened without blocking and without
+// following a final symbolic link, up to kMaxDataFileSize. Writing goes to a
+// temporary file in the same folder, checks every write, syncs it to disk and
+// renames it over the old file, so a failure at any step (a full disk, a
+// crash) leaves the old file exactly as it was. A path that names anything
+// but a regular file (a link, a folder, a FIFO, a device) is never read or
+// written through.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace toolkit {
 
-// The lines of a file (a last line without CR LF is read too); nothing when
-// the file cannot be opened.
-std::optional<QStringList> loadLines(const QString& path);
-// Every line, the last one too, ended by CR LF. Returns false on failure.
-bool saveLines(const QString& path, const QStringList& lines);
+// Larger files count as unreadable.
+constexpr qint64 kMaxDataFileSize = 16 * 1024 * 1024;
+
+// What became of a read or a write.
+struct FileResult {
+  enum Kind {
+    Done,
+    Missing,     // nothing at the path
+    NotRegular,  // a link, folder, FIFO, device...: refused
+    TooLarge,
+    Failed,      // any other error of the system
+  };
+  Kind kind = Done;
+  QString reason;  // the system's words for it, as a message shows them
+  explicit operator bool() const { return kind == Done; }
+};
+
+// The toolkit's message for a file that cannot be opened:
+// Cannot open file "<path>". <Reason>.
+QString cannotOpenText(const QString& path, const FileResult& result);
+
+// The whole file, or nothing (with the reason in `result`).
+std::optional<QByteArray> readDataFile(const QString& path, FileResult* result = nullptr);
+// Replaces the file with `bytes`, or leaves it as it was.
+FileResult writeDataFile(const QString& path, const QByteArray& bytes);
+
+// The lines, split at CR LF, CR or LF (a last line without one is read too),
+// decoded from the system's encoding.
+std::optional<QStringList> loadLines(const QString& path, FileResult* result = nullptr);
+// The same lines as their bytes, for entries that must be written back
+// exactly even when they do not decode.
+std::optional<QList<QByteArray>> loadByteLines(const QString& path, FileResult* result = nullptr);
+
+// Every line, the last one too, ended by CR LF.
+FileResult saveLines(const QString& path, const QStringList& lines);
+FileResult saveByteLines(const QString& path, const QList<QByteArray>& lines);
 
 }  // namespace toolkit
