@@ -2,6 +2,8 @@
 // shortcut panels and the file count.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -55,6 +57,37 @@ TEST_F(FoldersTest, RepeatsDifferingInCaseAreKeptAndTheOpenFolderGoesFirst) {
   MainForm->DirectoryListBox1->setDirectory(other);
   stop();
   EXPECT_EQ(readFile(baseFile("History.ini")), (other + "\r\n" + music + "\r\n" + upper + "\r\n").toUtf8());
+}
+
+// Folder names in bytes that are not valid UTF-8 show with a replacement
+// character; each goes back as the bytes it was read as, and repeats are
+// still found byte for byte (two names that show alike both stay).
+TEST_F(FoldersTest, LinesThatDoNotDecodeAreWrittenBackByteForByte) {
+  const QByteArray latin1 = "/music/caf\xe9", other = "/music/caf\xff";
+  const QByteArray open = QFile::encodeName(media());
+  ASSERT_TRUE(writeFile(baseFile("History.ini"),
+                        open + "\r\n" + latin1 + "\r\n" + other + "\r\n" + latin1 + "\r\n/ok\r\n"));
+  start();
+  EXPECT_EQ(entries()[1], entries()[2]);
+  stop();
+  EXPECT_EQ(readFile(baseFile("History.ini")), open + "\r\n" + latin1 + "\r\n" + other + "\r\n/ok\r\n");
+}
+
+// A History.ini planted as a link is not written through at close; the
+// failure reaches stderr once, however often the save runs.
+TEST_F(FoldersTest, AHistoryLinkIsNotWrittenThroughAndTheFailureIsReportedOnce) {
+  const QString target = media() + "/elsewhere.txt";
+  ASSERT_TRUE(writeFile(target, "keep\r\n"));
+  ASSERT_TRUE(QFile::link(target, baseFile("History.ini")));
+  testing::internal::CaptureStderr();
+  start();
+  MainForm->SaveFolderHistory();
+  stop();
+  const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(err.count("zarvel: cannot save " + baseFile("History.ini") + ": Not a regular file\n"), 1)
+      << err.toStdString();
+  EXPECT_EQ(readFile(target), "keep\r\n");
+  EXPECT_TRUE(QFileInfo(baseFile("History.ini")).isSymLink());
 }
 
 TEST_F(FoldersTest, ADeletedFirstFolderOpensTheRootAndTheRestIsWrittenBack) {

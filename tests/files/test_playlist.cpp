@@ -1,6 +1,7 @@
 // The per-folder playlist: adding by drag and by the file popup, removing,
 // clearing, loading it into the file list, the double click that plays an
 // entry, the panel's show and close, and its file in the folder.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -190,6 +191,38 @@ TEST_F(PlaylistTest, UnreadablePlaylistShowsTheErrorAndLeavesItEmpty) {
   ASSERT_EQ(boxes.texts.size(), 2);
   EXPECT_EQ(boxes.texts[1], boxes.texts[0]);
   EXPECT_TRUE(QFileInfo(playlistFile(dir)).isDir());
+}
+
+// A PlayList.zrpl planted as a link to another file, or made a FIFO: reading
+// it at the folder change answers at once, and writing it after Clear All and
+// Add to Playlist is refused; each time the standard error box says so, the
+// panel still shows the change and the link's target keeps its bytes.
+TEST_F(PlaylistTest, APlaylistThatIsALinkOrAFifoIsReportedAndNeverWrittenThrough) {
+  const QString target = media() + "/precious.txt";
+  ASSERT_TRUE(writeFile(target, "precious\r\n"));
+  for (const QString kind : {"link", "fifo"}) {
+    const QString dir = media() + "/" + kind;
+    addFiles({"a.mp3"}, dir);
+    if (kind == "link")
+      ASSERT_TRUE(QFile::link(target, playlistFile(dir)));
+    else
+      ASSERT_EQ(::mkfifo(QFile::encodeName(playlistFile(dir)).constData(), 0600), 0);
+    ASSERT_TRUE(writeFile(baseFile("History.ini"), (dir + "\r\n").toUtf8()));
+    MessageCatcher boxes;
+    start();
+    const QString text = "Cannot open file \"" + playlistFile(dir) + "\". Not a regular file.";
+    EXPECT_EQ(boxes.texts, QStringList({text})) << kind.toStdString();
+    EXPECT_TRUE(panel().isEmpty());
+    MainForm->ClearPlayList->trigger();
+    list()->setItemIndex(0);
+    MainForm->AddtoPlaylist1->trigger();
+    EXPECT_EQ(boxes.texts, QStringList({text, text, text})) << kind.toStdString();
+    EXPECT_EQ(panel(), QStringList({"a.mp3"}));
+    stop();
+    const QFileInfo info(playlistFile(dir));
+    EXPECT_TRUE(kind == "link" ? info.isSymLink() : !info.isFile()) << kind.toStdString();
+  }
+  EXPECT_EQ(readFile(target), "precious\r\n");
 }
 
 TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {

@@ -45,7 +45,7 @@ QString runtimeFolder() {
   }
   // A folder of this run only, made by mkdtemp (mode 0700), removed at exit.
   static QTemporaryDir own(QDir::tempPath() + QStringLiteral("/zarvel-XXXXXX"));
-  return own.path();
+  return own.isValid() ? own.path() : QString();
 }
 
 }  // namespace
@@ -56,14 +56,15 @@ bool folderWritable(const QString& folder) {
 
 QString dataFilePath(const QString& baseFolder, const QString& name, DataKind kind) {
   if (folderWritable(baseFolder)) return baseFolder + separator() + name;
-  return (kind == DataKind::Settings ? configFolder() : runtimeFolder()) + u'/' + name;
+  const QString folder = kind == DataKind::Settings ? configFolder() : runtimeFolder();
+  return folder.isEmpty() ? QString() : folder + u'/' + name;
 }
 
 void reportUnsaved(const QString& path, const QString& reason) {
   static QSet<QString> reported;
   if (reported.contains(path)) return;
   reported.insert(path);
-  std::fprintf(stderr, "zarvel: cannot save %s: %s\n", QFile::encodeName(path).constData(),
+  std::fprintf(stderr, "zarvel: cannot save %s: %s\n", QFile::encodeName(QDir::cleanPath(path)).constData(),
                reason.toLocal8Bit().constData());
 }
 

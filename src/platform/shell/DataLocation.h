@@ -17,7 +17,8 @@ enum class DataKind {
 // the name. Otherwise settings go to $XDG_CONFIG_HOME/zarvel (by default
 // ~/.config/zarvel) and runtime files to $XDG_RUNTIME_DIR/zarvel, or to a
 // private temporary folder of this run when there is no usable runtime
-// folder. Per-user folders are made (mode 0700) when they are chosen.
+// folder. Per-user folders are made (mode 0700) when they are chosen. Empty
+// when there is no folder to put a runtime file in.
 QString dataFilePath(const QString& baseFolder, const QString& name, DataKind kind);
 
 // True when the program may create files in the folder.

@@ -132,6 +132,7 @@ std::optional<QByteArray> readDataFile(const QString& path, FileResult* result) 
 
 FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   const QByteArray target = QFile::encodeName(path);
+  if (target.isEmpty()) return failure(FileResult::Failed, ENOENT);
   struct stat st {};
   bool exists = false;
   if (::lstat(target.constData(), &st) == 0) {

@@ -1,0 +1,150 @@
+// Data files: how lines are split and written, the write that leaves the old
+// file whole on any failure, and refusing everything but a regular file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/toolkit/TextFile.h"
+#include "support/TestSupport.h"
+
+using testsupport::readFile;
+using testsupport::writeFile;
+using toolkit::FileResult;
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString path(const QString& name) const { return dir.filePath(name); }
+  // Everything in the folder, hidden temporary files included.
+  QStringList names() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+  }
+  static QByteArray checksum(const QString& p) {
+    return QCryptographicHash::hash(readFile(p), QCryptographicHash::Sha256);
+  }
+  static mode_t type(const QString& p) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(TextFileTest, LinesSplitAtEveryEndingAndAreWrittenEndedByCrLf) {
+  ASSERT_TRUE(writeFile(path("a.ini"), "one\r\ntwo\nthree\rfour\r\n\r\nlast"));
+  EXPECT_EQ(*toolkit::loadLines(path("a.ini")), QStringList({"one", "two", "three", "four", "", "last"}));
+
+  ASSERT_TRUE(QFile::setPermissions(path("a.ini"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  ASSERT_TRUE(toolkit::saveLines(path("a.ini"), {"x", "", "\u00e9"}));
+  EXPECT_EQ(readFile(path("a.ini")), "x\r\n\r\n\xc3\xa9\r\n");
+  EXPECT_EQ(QFile::permissions(path("a.ini")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                   QFile::WriteUser | QFile::ReadGroup);
+  ASSERT_TRUE(toolkit::saveLines(path("a.ini"), {}));
+  EXPECT_EQ(readFile(path("a.ini")), "");
+  EXPECT_EQ(names(), QStringList({"a.ini"}));  // no temporary file left behind
+}
+
+TEST_F(TextFileTest, LinesThatDoNotDecodeComeBackByteForByte) {
+  const QByteArray bytes = "/music/caf\xe9\r\n/ok\r\n/half \xc3\r\n";
+  ASSERT_TRUE(writeFile(path("h.ini"), bytes));
+  const auto lines = toolkit::loadByteLines(path("h.ini"));
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), 3);
+  ASSERT_TRUE(toolkit::saveByteLines(path("h.ini"), *lines));
+  EXPECT_EQ(readFile(path("h.ini")), bytes);
+}
+
+TEST_F(TextFileTest, AMissingFileIsToldApartAndWordedAsTheToolkitDoes) {
+  FileResult r;
+  EXPECT_FALSE(toolkit::loadLines(path("none.ini"), &r));
+  EXPECT_EQ(r.kind, FileResult::Missing);
+  EXPECT_EQ(toolkit::cannotOpenText(path("none.ini"), r),
+            "Cannot open file \"" + path("none.ini") + "\". No such file or directory.");
+}
+
+// Links (to a file, to nothing, to a FIFO, to a device), folders and FIFOs:
+// reading answers at once and reads nothing; writing is refused, the thing
+// at the path stays what it was and a link's target keeps its bytes.
+TEST_F(TextFileTest, AnythingButARegularFileIsNeitherReadNorWrittenThrough) {
+  ASSERT_TRUE(writeFile(path("target"), "keep me\r\n"));
+  const QByteArray before = checksum(path("target"));
+  auto link = [&](const QString& to, const QString& name) {
+    ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(path(name)).constData()), 0);
+  };
+  link(path("target"), "link");
+  link(path("nowhere"), "dangling");
+  link("/dev/zero", "zero");
+  ASSERT_TRUE(QDir().mkdir(path("folder")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+  link(path("fifo"), "fifolink");
+  const QStringList before_names = names();
+
+  for (const char* name : {"link", "dangling", "zero", "folder", "fifo", "fifolink"}) {
+    const mode_t kind = type(path(name));
+    FileResult r;
+    EXPECT_FALSE(toolkit::loadLines(path(name), &r)) << name;
+    EXPECT_EQ(r.kind, FileResult::NotRegular) << name;
+    EXPECT_EQ(toolkit::cannotOpenText(path(name), r), "Cannot open file \"" + path(name) + "\". Not a regular file.");
+    const FileResult w = toolkit::saveLines(path(name), {"planted"});
+    EXPECT_EQ(w.kind, FileResult::NotRegular) << name;
+    EXPECT_EQ(type(path(name)), kind) << name;
+  }
+  EXPECT_EQ(checksum(path("target")), before);
+  EXPECT_EQ(names(), before_names);
+}
+
+TEST_F(TextFileTest, AFileOverTheSizeLimitIsUnreadable) {
+  QFile big(path("big.ini"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(toolkit::kMaxDataFileSize));  // sparse: no disk used
+  big.close();
+  const auto atLimit = toolkit::loadByteLines(path("big.ini"));
+  ASSERT_TRUE(atLimit);
+  ASSERT_EQ(atLimit->size(), 1);
+  EXPECT_EQ(atLimit->first().size(), toolkit::kMaxDataFileSize);
+
+  ASSERT_TRUE(QFile::resize(path("big.ini"), toolkit::kMaxDataFileSize + 1));
+  FileResult r;
+  EXPECT_FALSE(toolkit::loadLines(path("big.ini"), &r));
+  EXPECT_EQ(r.kind, FileResult::TooLarge);
+}
+
+// A write that fails part way (here a file size limit, which fails write()
+// just as a full disk does) or cannot start (a folder without write rights)
+// leaves the old bytes and no temporary file, and says so.
+TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
+  const QByteArray old = "one\r\ntwo\r\nthree\r\n";
+  ASSERT_TRUE(writeFile(path("History.ini"), old));
+  QStringList many;
+  for (int i = 0; i < 1000; ++i) many << QStringLiteral("/a/rather/long/folder/name/%1").arg(i);
+
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 1000;
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileResult r = toolkit::saveLines(path("History.ini"), many);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(r.kind, FileResult::Failed);
+  EXPECT_FALSE(r.reason.isEmpty());
+  EXPECT_EQ(readFile(path("History.ini")), old);
+  EXPECT_EQ(names(), QStringList({"History.ini"}));
+
+  if (::geteuid() == 0) return;  // the superuser writes into any folder
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  EXPECT_FALSE(toolkit::saveLines(path("History.ini"), {"new"}));
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(readFile(path("History.ini")), old);
+}
