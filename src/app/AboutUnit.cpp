@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,6 +151,18 @@ TAboutForm::TAboutForm()
 void TAboutForm::FormActivate() {
   // The program has no separate taskbar window to hide: the main window
   // carries its own taskbar button.
+}
+
+void TAboutForm::FormShow() { Button1->setFocus(); }
+
+void TAboutForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+  } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->animateClick();
+  } else {
+    TForm::keyPressEvent(e);
+  }
 }
 
 void TAboutForm::Button1Click() { close(); }

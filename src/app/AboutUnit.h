@@ -31,6 +31,9 @@ class TAboutForm : public toolkit::TForm {
 
  protected:
   void FormActivate() override;
+  void FormShow() override;
+  // Enter presses the focused button; Escape closes, as the close box does.
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The program's home page: the address the Help and tray menus open and the

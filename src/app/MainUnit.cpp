@@ -18,6 +18,8 @@
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/ListColours.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/TrayIcon.h"
@@ -100,18 +102,11 @@ void TMainForm::FormCreate() {
   MediaTimeLabel->setText(QString());
   // 3.
   FileListBox1->setMask(MediaMask);
-  // 4. The list colour on the Files tab's lists and shortcut panels.
+  // 4. The list colour on the Files tab's lists and shortcut panels, with
+  // their black text, whatever colours the desktop's theme gives.
   for (QWidget* w : std::initializer_list<QWidget*>{DirectoryListBox1, FileListBox1, DriveComboBox1, FavDirCombo,
-                                                    DesktopDirPanel, DocumentsDirPanel, PlayListBox}) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, ListColour);
-    p.setColor(QPalette::Window, ListColour);
-    p.setColor(QPalette::Button, ListColour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  }
-  DesktopDirPanel->setColor(ListColour);
-  DocumentsDirPanel->setColor(ListColour);
+                                                    DesktopDirPanel, DocumentsDirPanel, PlayListBox})
+    toolkit::paintInListColours(w, ListColour);
   // 5. Recent folders and the start folder.
   LoadFolderHistory();
   // 6. The Options check marks.
@@ -143,8 +138,11 @@ void TMainForm::FormCreate() {
       LoadUpTimer->setEnabled(true);
     }
   }
-  // 13.
-  if (QScreen* s = QGuiApplication::primaryScreen()) resize(windowSizeForScreen(s->geometry().width()));
+  // 13. Sized for the screen and centred on the desktop.
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    resize(windowSizeForScreen(s->geometry().width()));
+    toolkit::centreOnScreen(this);
+  }
   // 14.
   PageControl1->setCurrentWidget(ScreenTab);
 }

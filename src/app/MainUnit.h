@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ class QMenuBar;
 class QProgressBar;
 class QScrollBar;
 class QTabWidget;
+class QTimer;
 
 namespace media {
 class TWindowsMediaPlayer;
@@ -284,6 +286,11 @@ class TMainForm : public QMainWindow {
   void connectDiscHandlers();
   void connectStreamHandlers();
   void openNeighbourEntry(int (*pick)(int selected, int count));
+  // Hidden in the tray: the place and size it left, and the check that brings
+  // it back if the tray goes away meanwhile (app/Tray.cpp).
+  void watchTrayWhileHidden();
+  QRect trayPlace_;
+  QTimer* trayWatch_ = nullptr;
   bool closing_ = false;
 };
 

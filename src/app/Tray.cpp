@@ -1,6 +1,8 @@
 // The tray icon: hiding to the notification area and back, minimising, the
 // mini control window, and the About and home page commands.
 #include <QAction>
+#include <QTimer>
+#include <utility>
 
 #include "app/AboutUnit.h"
 #include "app/MainUnit.h"
@@ -8,27 +10,42 @@
 #include "files/StreamURL.h"
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/TrayIcon.h"
 #include "rename/RenameUnit.h"
 #include "viewers/FLVUnit.h"
 #include "viewers/ImageUnit.h"
 
+// The window hides to the tray only while a tray is there to bring it back
+// from; without one it minimises as any window does and keeps its taskbar
+// button.
 void TMainForm::OnApplicationMinimize() {
-  if (MinimizeToSystemTray->isChecked()) TrayIcon1Click();
+  if (MinimizeToSystemTray->isChecked() && toolkit::TTrayIcon::available()) TrayIcon1Click();
 }
 
 void TMainForm::TrayIcon1Click() {
   if (isVisible()) {
+    if (!toolkit::TTrayIcon::available()) return;
+    // Kept once per hiding: the minimising below comes back through here.
+    if (!trayPlace_.isValid()) trayPlace_ = QRect(pos(), size());
     if (FLVForm && FLVForm->isVisible()) FLVForm->close();
     // With "Minimize To System Tray" checked this re-enters through
     // OnApplicationMinimize, and the inner run hides the window.
     toolkit::Application()->Minimize();
     hide();
     ShowHide->setText(QStringLiteral("Show"));
+    watchTrayWhileHidden();
     return;
   }
+  if (trayWatch_) trayWatch_->stop();
   // Shown in its last state (a maximised window stays maximised), never
   // iconified: the minimised mark goes before the window is mapped, so the
-  // platform has no minimising of its own to report afterwards.
+  // platform has no minimising of its own to report afterwards. It comes back
+  // at the place and size it left, whatever the window manager would choose.
+  const QRect place = std::exchange(trayPlace_, QRect());
+  if (place.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    move(place.topLeft());  // the frame's corner, as pos() gave it
+    resize(place.size());
+  }
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   ShowHide->setText(QStringLiteral("Hide"));
@@ -39,6 +56,25 @@ void TMainForm::TrayIcon1Click() {
   for (toolkit::TForm* f :
        std::initializer_list<toolkit::TForm*>{RenameForm, AboutForm, StreamURLForm, ImageViewerForm, FLVForm})
     if (f && f->isVisible()) f->BringToFront();
+}
+
+// A tray that goes away (its panel ended or crashed) would leave the window
+// out of reach, so while hidden the window looks for it every two seconds and
+// comes back when it has gone.
+void TMainForm::watchTrayWhileHidden() {
+  if (!trayWatch_) {
+    trayWatch_ = new QTimer(this);
+    trayWatch_->setInterval(2000);
+    connect(trayWatch_, &QTimer::timeout, this, [this] {
+      if (isVisible()) {
+        trayWatch_->stop();
+      } else if (!toolkit::TTrayIcon::available()) {
+        trayWatch_->stop();
+        TrayIcon1Click();
+      }
+    });
+  }
+  trayWatch_->start();
 }
 
 void TMainForm::TrayPopupPopup() {

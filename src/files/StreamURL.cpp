@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -172,3 +173,10 @@ void TStreamURLForm::openInPlayer(const QString& address) {
 }
 
 void TStreamURLForm::CloseButtonClick() { Close(); }
+
+void TStreamURLForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape)
+    CloseButtonClick();
+  else
+    TForm::keyPressEvent(e);
+}

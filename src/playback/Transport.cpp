@@ -2,7 +2,9 @@
 // follows the player's state, the buffering bar, the play-all chain and the
 // handling of a playback error.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 #include <QScrollBar>
 
@@ -119,17 +121,23 @@ void TMainForm::UpdateMediaStatus() {
 
 void TMainForm::PreparingTimerTimer() {
   PreparingBlink = PreparingBlink + 1 >= 3 ? 1 : PreparingBlink + 1;
+  // The text keeps the theme's colour on the button face; on aqua it is black,
+  // which a dark theme's light text would not be readable on.
+  const QColor themeText = QApplication::palette().color(QPalette::WindowText);
   if (PreparingBlink == 1) {
     MediaStatusLabel->setCaption(QStringLiteral("Preparing.."));
     MediaStatusLabel->setColor(toolkit::btnFaceColor());
+    MediaStatusLabel->setFontColor(themeText);
   } else {
     MediaStatusLabel->setCaption(QStringLiteral("Please wait.."));
     MediaStatusLabel->setColor(QColor(0, 255, 255));
+    MediaStatusLabel->setFontColor(Qt::black);
   }
   const int state = WindowsMediaPlayer1->playState();
   if (state == 9) return;
   PreparingTimer->setEnabled(false);
   MediaStatusLabel->setColor(toolkit::btnFaceColor());
+  MediaStatusLabel->setFontColor(themeText);
   if (const auto text = playback::statusText(state)) MediaStatusLabel->setCaption(*text);
 }
 

@@ -12,7 +12,11 @@
 
 TFLVForm* FLVForm = nullptr;
 
-TFLVForm::TFLVForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+// A fixed single border with the system menu only: no minimise or maximise
+// box, and the window manager cannot resize it.
+TFLVForm::TFLVForm()
+    : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Zarvel FLV Player"));
   FLVBrowser = new web::TWebBrowser(this);
   toolkit::alignLayout(this)->add(FLVBrowser, toolkit::Align::Client);
@@ -29,7 +33,7 @@ void TFLVForm::FormShow() {
     Close();
     return;
   }
-  resize(660, 540);
+  setFixedSize(660, 540);
   if (!shownBefore_) centreOnScreen();  // later showings keep their place
   shownBefore_ = true;
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")),

@@ -12,6 +12,7 @@
 #include "app/MiniUnit.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Timer.h"
+#include "platform/toolkit/TrayIcon.h"
 #include "support/ProgramFixture.h"
 #include "viewers/FLVUnit.h"
 #include "viewers/ImageUnit.h"
@@ -21,7 +22,13 @@ using testsupport::waitUntil;
 
 class TrayTest : public ProgramFixture {
  protected:
+  // A tray host is there unless a test takes it away.
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    toolkit::TTrayIcon::setAvailabilityForTesting([this] { return trayThere; });
+  }
   void TearDown() override {
+    toolkit::TTrayIcon::setAvailabilityForTesting({});
     ProgramFixture::TearDown();
     // The application object outlives the windows: the next test starts
     // with it not minimised.
@@ -40,6 +47,7 @@ class TrayTest : public ProgramFixture {
     waitUntil([] { return MainForm->isMinimized() || !MainForm->isVisible(); }, 3000);
   }
   QString showHide() { return MainForm->ShowHide->text(); }
+  bool trayThere = true;
 };
 
 TEST_F(TrayTest, HidingClosesOnlyTheFlvWindowAndBringingBackRaisesTheRest) {
@@ -119,6 +127,46 @@ TEST_F(TrayTest, MinimisingFollowsTheOptionButTheTrayClickAlwaysHides) {
     ASSERT_FALSE(toolkit::Application()->Minimized());
     stop();
   }
+}
+
+// With no tray to come back from, the window never hides: minimising leaves it
+// minimised (in the taskbar), and the tray's commands leave it where it is.
+// A tray that appears later works as before; one that goes away while the
+// window is hidden brings the window back.
+TEST_F(TrayTest, WithoutATrayTheWindowOnlyMinimisesAndATrayThatGoesBringsItBack) {
+  trayThere = false;
+  startShown();
+  ASSERT_TRUE(MainForm->MinimizeToSystemTray->isChecked());
+  minimiseButton();
+  EXPECT_TRUE(mainShown());
+  EXPECT_TRUE(MainForm->isMinimized());
+  EXPECT_EQ(showHide(), "Hide");
+  MainForm->showNormal();
+  ASSERT_TRUE(waitUntil([] { return !MainForm->isMinimized(); }, 3000));
+  MainForm->TrayIcon1Click();
+  EXPECT_TRUE(mainShown());
+  EXPECT_FALSE(MainForm->isMinimized());
+
+  trayThere = true;
+  MainForm->TrayIcon1Click();
+  ASSERT_FALSE(mainShown());
+  trayThere = false;
+  EXPECT_TRUE(waitUntil([this] { return mainShown(); }, 3000)) << "the tray went away, the window stayed hidden";
+  EXPECT_EQ(showHide(), "Hide");
+}
+
+// Back from the tray at the place and size it left.
+TEST_F(TrayTest, TheTrayRoundTripKeepsThePlaceAndSize) {
+  startShown();
+  MainForm->setGeometry(130, 90, 700, 500);
+  testsupport::pump(50);
+  const QRect before = MainForm->geometry();
+  MainForm->TrayIcon1Click();
+  ASSERT_FALSE(mainShown());
+  MainForm->move(0, 0);  // what a window manager placing it anew would do
+  MainForm->TrayIcon1Click();
+  ASSERT_TRUE(mainShown());
+  EXPECT_EQ(MainForm->geometry(), before);
 }
 
 TEST_F(TrayTest, MovingOverTheIconShowsTheMiniWindowOnlyFromTheTrayAndWithTheOption) {

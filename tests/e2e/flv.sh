@@ -46,7 +46,10 @@ wait_colour flv-red hi lo lo
 grep -q "flv=$WORK/media/red.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the video"
 
 # 2. A second .flv from the file list: the window is closed (blank page) and
-# shown again with a new player page for it.
+# shown again with a new player page for it. Both windows are centred, so the
+# main window comes to the top first, as a click on it would bring it.
+xdotool windowraise "$WIN"
+sleep 0.2
 click_at 100 "$FILES_TAB_Y"
 sleep 0.5
 shot files-tab

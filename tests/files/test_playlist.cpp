@@ -240,23 +240,14 @@ TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {
   EXPECT_EQ(list()->Directory(), locked);
 }
 
+// The root folder's playlist is "//PlayList.zrpl" (a folder that ends in a
+// separator still gets one more). This runs only inside the suite's private
+// root (tests/support/root-sandbox.sh), so the machine's "/" stays untouched.
 TEST_F(PlaylistTest, RootFolderPlaylistIsWrittenAndReadBack) {
-  if (!QFileInfo(QStringLiteral("/")).isWritable() || access("/", W_OK) != 0)
-    GTEST_SKIP() << "the root folder is not writable by this user";
+  if (qEnvironmentVariable("ZARVEL_ROOT_SANDBOX") != "1")
+    GTEST_SKIP() << "runs only in the private root of root-sandbox.sh";
   const QString file = QStringLiteral("/PlayList.zrpl");
-  const bool existed = QFileInfo::exists(file);
-  const QByteArray before = existed ? readFile(file) : QByteArray();
-  struct Restore {
-    QString file;
-    bool existed;
-    QByteArray before;
-    ~Restore() {
-      if (existed)
-        writeFile(file, before);
-      else
-        QFile::remove(file);
-    }
-  } restore{file, existed, before};
+  ASSERT_FALSE(QFileInfo::exists(file));
   ASSERT_TRUE(writeFile(baseFile("History.ini"), "/\r\n"));
   start();
   ASSERT_EQ(list()->Directory(), "/");

@@ -32,6 +32,28 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   return a;
 }
 
+// A window manager that follows the desktop conventions names its check
+// window on the root window, and the check window names itself.
+bool windowManagerRuns() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return false;
+  const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+  if (check == XCB_ATOM_NONE) return false;
+  auto checkWindow = [&](xcb_window_t w) -> xcb_window_t {
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    if (p && p->format == 32 && xcb_get_property_value_length(p) >= 4)
+      found = *static_cast<const xcb_window_t*>(xcb_get_property_value(p));
+    std::free(p);
+    return found;
+  };
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_window_t w = checkWindow(root);
+  return w != XCB_WINDOW_NONE && checkWindow(w) == w;
+}
+
 // Without a window manager nothing publishes the screen's work area, so the
 // panels are found directly: mapped dock windows whose lower edge lies on the
 // screen's bottom and that are at least as wide as they are tall. The height
@@ -104,12 +126,13 @@ int taskbarHeight() {
   if (!s) return 0;
   const QRect g = s->geometry();
   const QRect a = s->availableGeometry();
-  if (a.bottom() < g.bottom()) return g.bottom() - a.bottom();
 #ifdef ZARVEL_HAVE_XCB
-  if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    return bottomDockHeight(g, s->devicePixelRatio());
+  // A window manager keeps the panels' space out of the work area, which is
+  // what counts, even where a dock window would say otherwise.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && !windowManagerRuns())
+    return qMax(g.bottom() - a.bottom(), bottomDockHeight(g, s->devicePixelRatio()));
 #endif
-  return 0;
+  return qMax(0, g.bottom() - a.bottom());
 #endif
 }
 

@@ -36,12 +36,17 @@ void TForm::BringToFront() {
   activateWindow();
 }
 
-void TForm::centreOnScreen() {
+void centreOnScreen(QWidget* window) {
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect a = s->availableGeometry();
-    move(a.center() - QPoint(width() / 2, height() / 2));
+    // Before the first showing the frame is not known yet: its size counts
+    // from then on.
+    const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
+    window->move(a.center() - QPoint(outer.width() / 2, outer.height() / 2));
   }
 }
+
+void TForm::centreOnScreen() { toolkit::centreOnScreen(this); }
 
 void TForm::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);

@@ -8,6 +8,10 @@
 
 namespace toolkit {
 
+// Centres a top-level window on the primary screen's work area (the desktop
+// less its panels).
+void centreOnScreen(QWidget* window);
+
 class TForm : public QWidget {
   Q_OBJECT
  public:

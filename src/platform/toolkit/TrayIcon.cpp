@@ -11,7 +11,19 @@ namespace toolkit {
 namespace {
 // The object name Qt gives the window of an XEmbed tray icon.
 const char* const kIconWindowName = "QSystemTrayIconSys";
+
+std::function<bool()>& availabilityProbe() {
+  static std::function<bool()> probe;
+  return probe;
+}
 }  // namespace
+
+bool TTrayIcon::available() {
+  if (availabilityProbe()) return availabilityProbe()();
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TTrayIcon::setAvailabilityForTesting(std::function<bool()> probe) { availabilityProbe() = std::move(probe); }
 
 TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {}
 

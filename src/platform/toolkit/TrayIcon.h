@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -29,6 +30,11 @@ class TTrayIcon : public QObject {
   void Show();
   void Hide();
   bool visible() const { return visible_; }
+  // Whether a tray host is there to show the icon right now (asked anew each
+  // time: a tray may come and go while the program runs).
+  static bool available();
+  // Tests put their own answer in its place (an empty function undoes it).
+  static void setAvailabilityForTesting(std::function<bool()> probe);
 
  signals:
   void OnClick();

@@ -1,0 +1,129 @@
+#!/bin/sh
+# The windows under a real window manager (openbox): the main window comes up
+# centred; with no tray, minimising keeps it in reach and restoring brings it
+# back where it was; with a tray, the round trip through it keeps its place;
+# About and the stream dialog come up centred and answer Enter and Escape;
+# the FLV window cannot be resized and has no minimise or maximise box.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+start_display
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+TRAYER_PID=""
+trap 'kill $WM_PID $TRAYER_PID 2>/dev/null; cleanup' EXIT
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+install_program
+mkdir -p "$WORK/media"
+ffmpeg -v error -f lavfi -i testsrc=size=320x240:rate=25:duration=3 -c:v flv1 "$WORK/media/clip.flv" \
+  || fail "ffmpeg could not make the FLV"
+start_program
+
+geometry() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p;s/.*Geometry: //p' | paste -sd' '; }
+# "x y w h" of a window, its frame left out.
+rect() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
+centred() {  # window name: its centre within 40 px of the work area's
+  set -- $(rect "$1")
+  cx=$(($1 + $3 / 2)) cy=$(($2 + $4 / 2))
+  [ $((cx - 640)) -le 40 ] && [ $((640 - cx)) -le 40 ] && [ $((cy - 400)) -le 40 ] && [ $((400 - cy)) -le 40 ]
+}
+window_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+wait_state() {  # window, Normal|Iconic|gone
+  for _ in $(seq 50); do
+    s=$(window_state "$1")
+    [ "${s:-gone}" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_state "$WIN" Normal || fail "the main window is not shown"
+sleep 0.5
+centred "$WIN" || fail "the main window is not centred: $(rect "$WIN")"
+START=$(rect "$WIN")
+shot wm-start
+
+# No tray: the minimise button only minimises, and restoring from the
+# taskbar (activating the window) brings it back where it was.
+xdotool windowminimize "$WIN"
+wait_state "$WIN" Iconic || fail "minimising with no tray did not leave the window iconified (state: $(window_state "$WIN"))"
+sleep 0.3
+xdotool windowactivate "$WIN" 2>/dev/null
+wait_state "$WIN" Normal || fail "the minimised window did not come back"
+sleep 0.3
+[ "$(rect "$WIN")" = "$START" ] || fail "back from minimising at $(rect "$WIN"), not $START"
+
+# A tray appears: the round trip through it keeps the window's place.
+trayer --edge bottom --align right --widthtype request --height 24 >"$WORK/trayer.log" 2>&1 &
+TRAYER_PID=$!
+wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
+sleep 1
+xdotool windowmove "$WIN" 100 80
+sleep 0.5
+MOVED=$(rect "$WIN")
+xdotool windowminimize "$WIN"
+wait_state "$WIN" gone || wait_state "$WIN" Withdrawn || fail "with a tray, minimising did not hide the window to it"
+PANEL=$(xdotool search --onlyvisible --name '^panel$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+wait_state "$WIN" Normal || fail "a click on the tray icon did not bring the window back"
+sleep 0.5
+shot wm-back-from-tray
+[ "$(rect "$WIN")" = "$MOVED" ] || fail "back from the tray at $(rect "$WIN"), not $MOVED"
+
+# About: centred, Enter on its focused OK closes it; Escape closes it too.
+open_about() {
+  xdotool windowactivate --sync "$WIN" 2>/dev/null
+  xdotool key --window "$WIN" ctrl+alt+a 2>/dev/null  # no such key: keeps focus in the window
+  click_at 112 -10
+  sleep 0.3
+  xdotool key Down Return
+  ABOUT=$(wait_for_window '^About$') || fail "About did not open"
+  wait_state "$ABOUT" Normal || fail "About is not shown"
+}
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+WIN_X=$X WIN_Y=$Y
+open_about
+sleep 0.3
+centred "$ABOUT" || fail "About is not centred: $(rect "$ABOUT")"
+shot wm-about
+xdotool key Return
+wait_state "$ABOUT" gone || wait_state "$ABOUT" Withdrawn || fail "Enter did not press About's OK"
+open_about
+xdotool key Escape
+wait_state "$ABOUT" gone || wait_state "$ABOUT" Withdrawn || fail "Escape did not close About"
+
+# The stream dialog: centred, closed by Escape.
+xdotool windowactivate --sync "$WIN" 2>/dev/null
+click_at 17 -10
+sleep 0.3
+xdotool key Down Return
+STREAM=$(wait_for_window '^Open Stream URL$') || fail "the stream dialog did not open"
+wait_state "$STREAM" Normal || fail "the stream dialog is not shown"
+sleep 0.3
+centred "$STREAM" || fail "the stream dialog is not centred: $(rect "$STREAM")"
+xdotool key Escape
+wait_state "$STREAM" gone || wait_state "$STREAM" Withdrawn || fail "Escape did not close the stream dialog"
+
+# The FLV window: fixed size, no minimise or maximise box.
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null
+start_program "$WORK/media/clip.flv"
+FLV=$(wait_for_window '^Zarvel FLV Player$') || fail "the FLV window did not open"
+wait_state "$FLV" Normal || fail "the FLV window is not shown"
+sleep 1
+BEFORE=$(rect "$FLV")
+xdotool windowsize "$FLV" 900 700
+sleep 0.5
+shot wm-flv
+set -- $(rect "$FLV")
+[ "$3 $4" = "660 540" ] || fail "the FLV window is $3x$4 after a resize (before: $BEFORE)"
+# Openbox keeps minimising in its window menu whatever a window asks; the
+# boxes on the frame follow the window's decoration hints.
+actions=$(xprop -id "$FLV" _NET_WM_ALLOWED_ACTIONS)
+case "$actions" in
+  *MAXIMIZE*|*RESIZE*) fail "the FLV window allows: $actions" ;;
+esac
+decorations=$(xprop -id "$FLV" _MOTIF_WM_HINTS | sed -n 's/.*= [^,]*, [^,]*, \([^,]*\),.*/\1/p')
+[ -n "$decorations" ] && [ $((decorations & 0x60)) -eq 0 ] || fail "the FLV window's frame has a minimise or maximise box (decorations $decorations)"
+
+echo "ok: screenshots in $SHOTS"
