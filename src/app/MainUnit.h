@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "files/FileActionRules.h"
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/ImageButton.h"
 
@@ -235,11 +236,18 @@ class TMainForm : public QMainWindow {
   void ShowPositionOf(const QString& name);
 
   // --- files: file actions (files/FileActions.cpp) -------------------------
+  // The entry the file popup's commands act on, taken by FilePopupPopup.
+  files::FileChoice FilePopupChoice;
   void FileListBox1MouseDown(Qt::MouseButton button, int x, int y);
+  // Readies the file popup (FilePopupPopup) and opens it at a global point;
+  // every way of opening the popup goes through here.
+  void ShowFilePopup(const QPoint& globalPos);
   void FilePopupPopup();
   void RenameFilesClick();
   void DeleteFiletoRecycleBin1Click();
-  void RemoveSelectedFile();
+  // Removes the chosen file's entry, if the list still shows its folder and
+  // holds it; a selection on another entry stays there.
+  void RemoveFileEntry(const files::FileChoice& choice);
   void OpenCurrentFolder1Click();
   void CopyPathtoClipboard1Click();
   void ConfirmDeleteClick();
@@ -254,8 +262,13 @@ class TMainForm : public QMainWindow {
   void ClearURLHistory1Click();
 
   // --- files: the playlist (files/Playlist.cpp) ----------------------------
+  // The entry and folder the playlist popup's commands act on.
+  files::PlayListChoice PlayListPopupChoice;
+  // Takes the playlist popup's choice and opens the popup at a global point.
+  void ShowPlayListPopup(const QPoint& globalPos);
   bool PlayListBoxDragOver(QObject* source);
-  void PlayListBoxDragDrop(QObject* source);
+  // `dragged`: the file-list entry the drag carries.
+  void PlayListBoxDragDrop(QObject* source, const QString& dragged);
   void PlayListBoxMouseDown(Qt::MouseButton button, int x, int y);
   void PlayListBoxDblClick();
   void AddtoPlaylist1Click();

@@ -11,4 +11,10 @@ int selectionAfterRemoval(int removed, int remaining) {
   return remaining > 0 ? 0 : -1;
 }
 
+int selectionAfterRemoval(int removed, int selected, int remaining) {
+  if (selected == removed) return selectionAfterRemoval(removed, remaining);
+  if (selected < 0) return -1;
+  return selected > removed ? selected - 1 : selected;
+}
+
 }  // namespace files

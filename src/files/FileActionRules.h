@@ -13,4 +13,25 @@ bool isGuardedFolder(const QString& folder);
 // `remaining` entries: the one that followed it, else the first, else none (-1).
 int selectionAfterRemoval(int removed, int remaining);
 
+// The same when the entry at `selected` (-1: none) was selected at the time:
+// a selection on another entry stays on that entry.
+int selectionAfterRemoval(int removed, int selected, int remaining);
+
+// The file-list entry a popup's commands act on, taken when the popup opened:
+// whatever the play-all chain, a timer or a refresh selects while the popup
+// or a question is open, the commands act on this one.
+struct FileChoice {
+  QString folder;  // the file list's folder
+  QString name;    // the selected entry; empty when none was selected
+  QString path;    // the selected file path; empty when none was selected
+};
+
+// The playlist entry chosen when the playlist's popup opened, with the folder
+// whose playlist the panel showed.
+struct PlayListChoice {
+  QString folder;
+  int row = -1;  // -1: no entry was selected
+  QString entry;
+};
+
 }  // namespace files

@@ -24,10 +24,8 @@ void TMainForm::connectFileActionHandlers() {
           [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { FileListBox1MouseDown(b, x, y); });
   // The press that selected the entry has run by now (the context menu comes
   // after the press, or after the release on some platforms).
-  connect(FileListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    FilePopupPopup();
-    FilePopup->popup(FileListBox1->viewport()->mapToGlobal(pos));
-  });
+  connect(FileListBox1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowFilePopup(FileListBox1->viewport()->mapToGlobal(pos)); });
   bindRenameCommand(this);
   bindClick(DeleteFiletoRecycleBin1, this, &TMainForm::DeleteFiletoRecycleBin1Click);
   bindClick(OpenCurrentFolder1, this, &TMainForm::OpenCurrentFolder1Click);
@@ -41,9 +39,26 @@ void TMainForm::FileListBox1MouseDown(Qt::MouseButton button, int x, int y) {
   FileListBox1->setFocus();
 }
 
+void TMainForm::ShowFilePopup(const QPoint& globalPos) {
+  FilePopupPopup();
+  FilePopup->popup(globalPos);
+}
+
+namespace {
+// A command for a file that has gone since the popup opened does nothing.
+bool chosenFileExists(const files::FileChoice& choice) {
+  return !choice.path.isEmpty() && QFileInfo(choice.path).isFile();
+}
+}  // namespace
+
 void TMainForm::FilePopupPopup() {
+  // The commands act on the entry selected now, even if the selection moves
+  // before one of them runs.
+  const int selected = FileListBox1->ItemIndex();
+  FilePopupChoice = {FileListBox1->Directory(), selected < 0 ? QString() : FileListBox1->item(selected),
+                     FileListBox1->FileName()};
   // Commands that act on the selected file are offered only while it exists.
-  if (FileListBox1->count() > 0 && QFileInfo(FileListBox1->FileName()).isFile()) {
+  if (FileListBox1->count() > 0 && chosenFileExists(FilePopupChoice)) {
     for (QAction* a : {Play1, DeleteFiletoRecycleBin1, CopyPathtoClipboard1, AddtoPlaylist1})
       a->setEnabled(true);
     const bool guarded = files::isGuardedFolder(DirectoryListBox1->Directory());
@@ -57,34 +72,44 @@ void TMainForm::FilePopupPopup() {
 }
 
 void TMainForm::DeleteFiletoRecycleBin1Click() {
+  const files::FileChoice choice = FilePopupChoice;
   if (ConfirmDelete->isChecked() && !toolkit::AskQuestion(QStringLiteral("Delete File to Recycle Bin?")))
     return;
-  const QString path = FileListBox1->FileName();
+  // The play-all chain may have moved the selection while the question was
+  // open: the file deleted is the one chosen, and only while it is there.
+  if (!chosenFileExists(choice)) return;
   try {
     // A file that stayed where it was keeps its entry, so the list shows what
     // is really in the folder.
-    if (!shell::moveToTrash(path)) {
+    if (!shell::moveToTrash(choice.path)) {
       toolkit::ShowMessage(QStringLiteral("Unable to Delete File.."));
       return;
     }
-    RemoveSelectedFile();
-    if (path == CurrentMediaPath) FileSizePanel->setCaption(QString());
+    RemoveFileEntry(choice);
+    if (choice.path == CurrentMediaPath) FileSizePanel->setCaption(QString());
   } catch (const std::exception&) {
     toolkit::ShowMessage(QStringLiteral("An Unexpected Error has Occured.."));
   }
 }
 
-void TMainForm::RemoveSelectedFile() {
-  const int index = FileListBox1->ItemIndex();
-  FileListBox1->remove(index);  // no selection: a list index error
-  FileListBox1->setItemIndex(files::selectionAfterRemoval(index, FileListBox1->count()));
+void TMainForm::RemoveFileEntry(const files::FileChoice& choice) {
+  if (FileListBox1->Directory() != choice.folder) return;
+  const int index = int(FileListBox1->items().indexOf(choice.name));
+  if (index < 0) return;
+  const int selected = FileListBox1->ItemIndex();
+  FileListBox1->remove(index);
+  FileListBox1->setItemIndex(files::selectionAfterRemoval(index, selected, FileListBox1->count()));
   UpdateFileCount();
 }
 
-void TMainForm::OpenCurrentFolder1Click() { shell::openAddress(shell::folderPart(FileListBox1->FileName())); }
+void TMainForm::OpenCurrentFolder1Click() {
+  // With no entry chosen, the folder the list showed.
+  const files::FileChoice& choice = FilePopupChoice;
+  shell::openAddress(choice.path.isEmpty() ? choice.folder : shell::folderPart(choice.path));
+}
 
 void TMainForm::CopyPathtoClipboard1Click() {
-  QGuiApplication::clipboard()->setText(FileListBox1->FileName());
+  if (chosenFileExists(FilePopupChoice)) QGuiApplication::clipboard()->setText(FilePopupChoice.path);
 }
 
 void TMainForm::ConfirmDeleteClick() { ConfirmDelete->setChecked(!ConfirmDelete->isChecked()); }

@@ -2,8 +2,10 @@
 // from the folder's PlayList.zrpl, grown by dragging entries from the file
 // list, and loaded into the file list so that playback walks its files.
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 
 #include "app/MainUnit.h"
@@ -33,15 +35,16 @@ void savePlayList(TMainForm& f) {
   if (!error.isEmpty()) toolkit::ShowError(error);
 }
 
-// Adds the file list's selected entry unless the playlist has it already.
-void addSelectedFile(TMainForm& f) {
-  const int i = f.FileListBox1->ItemIndex();
-  if (i < 0) return;
+// Adds a name unless the playlist has it already.
+void addName(TMainForm& f, const QString& name) {
   QStringList entries = entriesOf(f.PlayListBox);
-  if (!files::appendUnique(entries, f.FileListBox1->item(i))) return;
+  if (!files::appendUnique(entries, name)) return;
   f.PlayListBox->addItem(entries.last());
   savePlayList(f);
 }
+
+// The panel still shows the playlist of the folder the choice was made in.
+bool showsFolderOf(const TMainForm& f, const QString& folder) { return f.FileListBox1->Directory() == folder; }
 
 // The file list's entries become the playlist's (kept in the file list's own
 // name order); its folder stays.
@@ -56,12 +59,15 @@ void TMainForm::connectPlaylistHandlers() {
   using menus::bindClick;
   auto* events = new toolkit::TListEvents(PlayListBox);
   events->OnDragOver = [this](QObject* source) { return PlayListBoxDragOver(source); };
-  events->OnDragDrop = [this](QObject* source) { PlayListBoxDragDrop(source); };
+  events->OnDragDrop = [this](QObject* source, const QMimeData* data) {
+    const QByteArray dragged = data ? data->data(QString::fromLatin1(toolkit::TFileListBox::kMimeType)) : QByteArray();
+    PlayListBoxDragDrop(source, QString::fromUtf8(dragged));
+  };
   connect(events, &toolkit::TListEvents::MouseDown, this, &TMainForm::PlayListBoxMouseDown);
   connect(events, &toolkit::TListEvents::DblClick, this, &TMainForm::PlayListBoxDblClick);
   PlayListBox->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(PlayListBox, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& pos) { PlayListPopup->popup(PlayListBox->viewport()->mapToGlobal(pos)); });
+          [this](const QPoint& pos) { ShowPlayListPopup(PlayListBox->viewport()->mapToGlobal(pos)); });
   bindClick(LoadPlayList, this, &TMainForm::LoadPlayListClick);
   bindClick(RemoveFromPlayList, this, &TMainForm::RemoveFromPlayListClick);
   bindClick(ClearPlayList, this, &TMainForm::ClearPlayListClick);
@@ -72,27 +78,46 @@ void TMainForm::connectPlaylistHandlers() {
 
 bool TMainForm::PlayListBoxDragOver(QObject* source) { return qobject_cast<toolkit::TFileListBox*>(source); }
 
-void TMainForm::PlayListBoxDragDrop(QObject*) {
-  // The press that started the drag selected the dragged entry.
-  addSelectedFile(*this);
+void TMainForm::PlayListBoxDragDrop(QObject*, const QString& dragged) {
+  // The entry dragged, even if the play-all chain selected another during
+  // the drag; an entry the list no longer holds is not added.
+  if (!dragged.isEmpty() && FileListBox1->items().contains(dragged)) addName(*this, dragged);
 }
 
 void TMainForm::AddtoPlaylist1Click() {
-  addSelectedFile(*this);
+  // The entry the file popup was opened on, into the playlist of its folder;
+  // nothing is added for a file gone since or a list moved to another folder.
+  const files::FileChoice& choice = FilePopupChoice;
+  if (showsFolderOf(*this, choice.folder) && !choice.name.isEmpty() && QFileInfo(choice.path).isFile())
+    addName(*this, choice.name);
   ShowPlayListClick();
 }
 
+void TMainForm::ShowPlayListPopup(const QPoint& globalPos) {
+  const int row = toolkit::selectedRow(PlayListBox);
+  PlayListPopupChoice = {FileListBox1->Directory(), row, row < 0 ? QString() : PlayListBox->item(row)->text()};
+  PlayListPopup->popup(globalPos);
+}
+
+// The playlist popup's commands act on the playlist the popup was opened on:
+// after a folder change meanwhile, on nothing.
+
 void TMainForm::RemoveFromPlayListClick() {
-  if (const int i = toolkit::selectedRow(PlayListBox); i >= 0) delete PlayListBox->takeItem(i);
+  const files::PlayListChoice& choice = PlayListPopupChoice;
+  if (!showsFolderOf(*this, choice.folder)) return;
+  if (choice.row >= 0 && choice.row < PlayListBox->count() && PlayListBox->item(choice.row)->text() == choice.entry)
+    delete PlayListBox->takeItem(choice.row);
   savePlayList(*this);
 }
 
 void TMainForm::ClearPlayListClick() {
+  if (!showsFolderOf(*this, PlayListPopupChoice.folder)) return;
   PlayListBox->clear();
   savePlayList(*this);
 }
 
 void TMainForm::LoadPlayListClick() {
+  if (!showsFolderOf(*this, PlayListPopupChoice.folder)) return;
   putPlayListInFileList(*this);
   UpdateFileCount();
 }

@@ -71,7 +71,10 @@ void TMainForm::FileListBox1DblClick() {
 }
 
 void TMainForm::Play1Click() {
-  CurrentMediaPath = FileListBox1->FileName();
+  // The entry the popup was opened on, wherever the selection is now; a file
+  // gone meanwhile changes nothing.
+  if (!QFileInfo(FilePopupChoice.path).isFile()) return;
+  CurrentMediaPath = FilePopupChoice.path;
   PlayFile();
 }
 

@@ -1,6 +1,7 @@
 // The rename dialog's commands: Rename File, Cancel and Format All.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 
 #include "app/MainUnit.h"
 #include "platform/shell/RenameFile.h"
+#include "platform/shell/Shell.h"
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
@@ -20,6 +22,7 @@
 namespace {
 
 const QString kUnableToRename = QStringLiteral("Unable to Rename File");
+const QString kEnterValidName = QStringLiteral("Please Enter a Valid File Name..");
 
 void processMessages() {
   if (auto* app = toolkit::Application())
@@ -35,15 +38,23 @@ void pause(int ms) {
   loop.exec();
 }
 
-// Puts the new name in place of the selected entry; the list keeps its
-// entries in name order, so the entry may move, and stays selected.
-bool replaceSelectedEntry(toolkit::TFileListBox* list, const QString& name) {
-  const int index = list->ItemIndex();
-  if (index < 0) return false;
+// The folder of a path as the file list names its folder: no trailing
+// separator except at a root.
+QString folderOf(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absolutePath()); }
+
+// Puts the new name in place of the renamed file's entry while the list shows
+// its folder. The list keeps its entries in name order, so the entry may move;
+// the selection stays on the entry it was on.
+void replaceEntry(toolkit::TFileListBox* list, const QString& folder, const QString& oldEntry,
+                  const QString& newName) {
+  if (list->Directory() != folder) return;
+  const int index = int(list->items().indexOf(oldEntry));
+  if (index < 0) return;
+  const int selected = list->ItemIndex();
+  const QString selectedName = selected < 0 || selected == index ? newName : list->item(selected);
   list->remove(index);
-  list->add(name);
-  list->setItemIndex(int(list->items().indexOf(name)));
-  return true;
+  list->add(newName);
+  if (selected >= 0) list->setItemIndex(int(list->items().indexOf(selectedName)));
 }
 
 }  // namespace
@@ -80,16 +91,20 @@ void TRenameForm::setRunControlsEnabled(bool enabled) {
 }
 
 void TRenameForm::RenameButtonClick() {
-  if (NameEdit->text().isEmpty() && RenameButton->isEnabled()) {
-    toolkit::ShowMessage(QStringLiteral("Please Enter a Valid File Name.."));
-    return;
-  }
-  if (!toolkit::AskQuestion(QStringLiteral("Rename File?"))) return;
   // With the preview on, the name box shows the formatted name already; a
   // second run of the rules would add the prefix again or repeat a custom
   // replacement, so the shown name is taken as it stands. A name typed over
   // the preview is formatted as usual.
-  renameSelected(PreviewOptions->isChecked() && NameEdit->text() == previewText_);
+  const bool asPreviewed = PreviewOptions->isChecked() && NameEdit->text() == previewText_;
+  const QString newName =
+      asPreviewed ? NameEdit->text() : renaming::FormatFileName(NameEdit->text(), formatOptions());
+  // An empty box, or a name the rules empty out (spaces only), gives no name.
+  if (!renaming::isUsableName(newName) && RenameButton->isEnabled()) {
+    toolkit::ShowMessage(kEnterValidName);
+    return;
+  }
+  if (!toolkit::AskQuestion(QStringLiteral("Rename File?"))) return;
+  renameSelected(asPreviewed);
 }
 
 void TRenameForm::CancelButtonClick() {
@@ -106,12 +121,19 @@ void TRenameForm::renameSelected(bool asPreviewed) {
     FormatFileName();
   processMessages();
 
-  toolkit::TFileListBox* list = MainForm->FileListBox1;
   const QString nameText = NameEdit->text();
+  // A name the rules emptied out would leave the extension alone, a hidden
+  // file: a single rename asks for a name, Format All leaves the file as it is.
+  if (!renaming::isUsableName(nameText)) {
+    if (!running_) toolkit::ShowMessage(kEnterValidName);
+    return;
+  }
+  // The file is renamed in its own folder, whatever the list shows by now.
+  const QString folder = folderOf(OldPath);
   const QString newName = nameText + OldExt;
-  const QString newPath = renaming::newFilePath(list->Directory(), nameText, OldExt);
+  const QString newPath = renaming::newFilePath(folder, nameText, OldExt);
 
-  // A new name never leaves the shown folder.
+  // A new name never leaves the folder.
   if (!renaming::staysInFolder(nameText, OldExt)) {
     toolkit::ShowMessage(kUnableToRename);
     Close();
@@ -128,7 +150,10 @@ void TRenameForm::renameSelected(bool asPreviewed) {
     // test above; a change of case only is the file itself.
     renamed = shell::renameNoReplace(OldPath, newPath);
   }
-  if (!renamed || !replaceSelectedEntry(list, newName)) toolkit::ShowMessage(kUnableToRename);
+  if (renamed)
+    replaceEntry(MainForm->FileListBox1, folder, shell::namePart(OldPath), newName);
+  else
+    toolkit::ShowMessage(kUnableToRename);
   Close();
 }
 
@@ -145,14 +170,17 @@ void TRenameForm::FormatAllClick() {
                        "Folder.."));
     return;
   }
-  if (!toolkit::AskQuestion(renaming::formatAllQuestion(list->count()))) return;
+  // The folder and entries the question counts: the run works on these,
+  // whatever the list shows meanwhile (the play-all chain selects entries as
+  // it plays). A renamed entry moves to its place in the list's name order,
+  // so walking the list by index would skip some entries and format others
+  // twice.
+  const QString folder = list->Directory();
+  const QStringList entries = list->items();
+  if (!toolkit::AskQuestion(renaming::formatAllQuestion(int(entries.size())))) return;
 
   StopFlag = false;
   const FormatAllRun run(this);
-  // The entries as they stood when the run began, each taken once. A renamed
-  // entry moves to its place in the list's name order, so walking the list by
-  // index would skip some entries and format others twice.
-  const QStringList entries = list->items();
   // A maximum of 0 would turn the bar into a busy indicator.
   ProgressBar1->setRange(0, qMax(1, int(entries.size())));
   for (int j = 0; j < entries.size(); ++j) {
@@ -161,10 +189,10 @@ void TRenameForm::FormatAllClick() {
       toolkit::ShowMessage(QStringLiteral("Action Canceled.."));
       return;
     }
-    const int index = int(list->items().indexOf(entries[j]));
-    if (index < 0) continue;
-    list->setItemIndex(index);
-    takeUpFile(list->FileName());
+    const QString path = renaming::newFilePath(folder, entries[j], {});
+    if (!QFileInfo(path).isFile()) continue;  // gone since the question
+    if (list->Directory() == folder) list->setItemIndex(int(list->items().indexOf(entries[j])));
+    takeUpFile(path);
     NameEdit->setText(OldName);
     ProgressBar1->setValue(j);
     pause(40);

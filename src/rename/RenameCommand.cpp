@@ -1,12 +1,16 @@
 // The file popup's "Rename Files" command: the rename dialog, modal.
 #include <QAction>
+#include <QFileInfo>
 
 #include "app/MainUnit.h"
 #include "app/MenuBinding.h"
 #include "rename/RenameUnit.h"
 
 void TMainForm::RenameFilesClick() {
-  if (RenameForm) RenameForm->ShowModal();
+  // The file the popup was opened on, while it is there.
+  if (!RenameForm || !QFileInfo(FilePopupChoice.path).isFile()) return;
+  RenameForm->ChosenFile = FilePopupChoice.path;
+  RenameForm->ShowModal();
 }
 
 void bindRenameCommand(TMainForm* mainForm) {

@@ -34,6 +34,10 @@ bool staysInFolder(const QString& nameText, const QString& extension) {
   return true;
 }
 
+bool isUsableName(const QString& nameText) {
+  return !nameText.isEmpty() && !nameText.startsWith(QLatin1Char('.'));
+}
+
 bool targetIsAnotherFile(bool targetExists, const QString& oldName, const QString& nameText) {
   return targetExists && asciiLower(oldName) != asciiLower(nameText);
 }

@@ -25,6 +25,11 @@ QString newFilePath(const QString& folder, const QString& nameText, const QStrin
 // or onto the folder itself.
 bool staysInFolder(const QString& nameText, const QString& extension);
 
+// False for a name box text that gives no visible name: empty (the rules
+// trim a name of spaces to nothing) or beginning with a dot. Either way the
+// new name would be hidden on Linux ("" with ".mp3" is ".mp3").
+bool isUsableName(const QString& nameText);
+
 // True when a file at the new path blocks the rename: it exists and is
 // not the file itself under another letter case (ASCII letters only).
 bool targetIsAnotherFile(bool targetExists, const QString& oldName, const QString& nameText);

@@ -196,21 +196,34 @@ void TRenameForm::PreviewOptionsClick() {
   }
 }
 
+namespace {
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+}  // namespace
+
 void TRenameForm::NameEditKeyUp(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) RenameButton->click();
+  // Only an Enter pressed here: the release of the Enter that chose "Rename
+  // Files" in a menu reaches the new dialog's name box too.
+  if (!isEnter(key) || !enterPressedInName_) return;
+  enterPressedInName_ = false;
+  RenameButton->click();
 }
 
 bool TRenameForm::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == NameEdit && e->type() == QEvent::KeyRelease) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (!k->isAutoRepeat()) NameEditKeyUp(k->key());
+  if (watched == NameEdit) {
+    if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e)->key())) enterPressedInName_ = true;
+    if (e->type() == QEvent::FocusOut) enterPressedInName_ = false;
+    if (e->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (!k->isAutoRepeat()) NameEditKeyUp(k->key());
+    }
   }
   return TForm::eventFilter(watched, e);
 }
 
 void TRenameForm::FormShow() {
+  enterPressedInName_ = false;
   loadOptionsFile();
-  takeUpFile(MainForm ? MainForm->FileListBox1->FileName() : QString());
+  takeUpFile(ChosenFile);
   NameEdit->setText(OldName);
   PreviewOptionsClick();
 }

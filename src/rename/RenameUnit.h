@@ -47,6 +47,8 @@ class TRenameForm : public toolkit::TForm {
   QLabel* Label2;
   QPushButton* FormatAll;
 
+  // The file the dialog takes up when shown: the file popup's choice.
+  QString ChosenFile;
   // The file taken up: its full path, its name without folder and extension,
   // and its extension with the dot (lower-cased by every run of the rules).
   QString OldPath;
@@ -64,8 +66,8 @@ class TRenameForm : public toolkit::TForm {
 
   // Applies the rules to the name box and the old extension.
   void FormatFileName();
-  // Formats the name box and renames the file selected in the main window's
-  // list to it, then asks the dialog to close.
+  // Formats the name box and renames the file taken up to it, in its own
+  // folder, then asks the dialog to close.
   void RenameSelectedFile();
 
   // The check boxes in control order: their captions are the lines of
@@ -97,6 +99,7 @@ class TRenameForm : public toolkit::TForm {
   QString previewText_;        // the name box text the preview last produced
   bool running_ = false;       // Format All is running
   bool closePending_ = false;  // a close came while it ran
+  bool enterPressedInName_ = false;  // Enter went down in the name box
   friend class FormatAllRun;
 };
 

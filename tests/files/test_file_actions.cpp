@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 
 #include "files/FileActionRules.h"
 #include "files/FilesFixture.h"
+#include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 
@@ -24,6 +26,22 @@ TEST(FileActionRules, GuardedFoldersHoldWindowsInExactCase) {
   for (const auto& c : cases) EXPECT_EQ(files::isGuardedFolder(c.folder), c.guarded) << c.folder;
 }
 
+TEST(FileActionRules, SelectionAfterARemoval) {
+  const struct {
+    int removed, selected, remaining, after;
+  } cases[] = {
+      {2, 2, 4, 2},   // the selected entry: the one that followed it
+      {4, 4, 4, 0},   // the last: the first
+      {0, 0, 0, -1},  // the only one: none
+      {1, 3, 4, 2},   // an entry above the selection: the selection moves up with its entry
+      {3, 1, 4, 1},   // an entry below it: unchanged
+      {1, -1, 4, -1}, // nothing was selected
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(files::selectionAfterRemoval(c.removed, c.selected, c.remaining), c.after)
+        << c.removed << " " << c.selected;
+}
+
 class FileActionsTest : public FilesFixture {
  protected:
   toolkit::TFileListBox* list() { return MainForm->FileListBox1; }
@@ -34,6 +52,11 @@ class FileActionsTest : public FilesFixture {
     return on;
   }
   QString selectedName() { return list()->ItemIndex() < 0 ? QString() : list()->item(list()->ItemIndex()); }
+  // Selects an entry and readies the popup on it, as a right-click does.
+  void openPopupOn(int row) {
+    list()->setItemIndex(row);
+    MainForm->FilePopupPopup();
+  }
 };
 
 TEST_F(FileActionsTest, RightClickSelectsTheEntryUnderThePointerOrNone) {
@@ -92,7 +115,7 @@ TEST_F(FileActionsTest, DeletingSelectsTheFollowingEntryElseTheFirst) {
     const QString folder = folderOf(c);
     MainForm->DirectoryListBox1->setDirectory(folder);
     MessageCatcher boxes(true);
-    list()->setItemIndex(c.deleted);
+    openPopupOn(c.deleted);
     MainForm->DeleteFiletoRecycleBin1->trigger();
     EXPECT_EQ(boxes.texts, QStringList({"Delete File to Recycle Bin?"}));
     EXPECT_EQ(boxes.captions, QStringList({"Question"}));
@@ -111,7 +134,7 @@ TEST_F(FileActionsTest, DeletedFileCanBeRestoredFromTheTrash) {
   MainForm->ConfirmDeleteClick();  // no question
   ASSERT_FALSE(MainForm->ConfirmDelete->isChecked());
   MessageCatcher boxes;
-  list()->setItemIndex(0);
+  openPopupOn(0);
   MainForm->DeleteFiletoRecycleBin1Click();
   EXPECT_TRUE(boxes.texts.isEmpty());
   EXPECT_EQ(list()->items(), QStringList({"keep.mp3"}));
@@ -133,7 +156,7 @@ TEST_F(FileActionsTest, FileThatCannotBeTrashedIsReportedAndKept) {
   start();
   MainForm->ConfirmDeleteClick();
   MessageCatcher boxes;
-  list()->setItemIndex(1);
+  openPopupOn(1);
   MainForm->DeleteFiletoRecycleBin1Click();
   EXPECT_EQ(boxes.texts, QStringList({"Unable to Delete File.."}));
   EXPECT_TRUE(QFileInfo::exists(media() + "/b.mp3"));
@@ -149,10 +172,10 @@ TEST_F(FileActionsTest, DeletingTheCurrentMediaEmptiesTheSizePanel) {
   MessageCatcher boxes;
   MainForm->CurrentMediaPath = media() + "/a.mp3";
   MainForm->FileSizePanel->setCaption("1 Kb");
-  list()->setItemIndex(1);
+  openPopupOn(1);
   MainForm->DeleteFiletoRecycleBin1Click();
   EXPECT_EQ(MainForm->FileSizePanel->Caption(), "1 Kb");
-  list()->setItemIndex(0);
+  openPopupOn(0);
   MainForm->DeleteFiletoRecycleBin1Click();
   EXPECT_EQ(MainForm->FileSizePanel->Caption(), "");
   EXPECT_EQ(list()->items(), QStringList({"c.mp3"}));
@@ -163,7 +186,7 @@ TEST_F(FileActionsTest, ConfirmationAnsweredNoKeepsTheFile) {
   start();
   ASSERT_TRUE(MainForm->ConfirmDelete->isChecked());
   MessageCatcher boxes(false);
-  list()->setItemIndex(0);
+  openPopupOn(0);
   MainForm->DeleteFiletoRecycleBin1Click();
   EXPECT_EQ(boxes.texts, QStringList({"Delete File to Recycle Bin?"}));
   EXPECT_TRUE(QFileInfo::exists(media() + "/a.mp3"));
@@ -178,7 +201,72 @@ TEST_F(FileActionsTest, ConfirmationAnsweredNoKeepsTheFile) {
 TEST_F(FileActionsTest, CopyPathPutsTheSelectedFilePathOnTheClipboard) {
   addFiles({"a.mp3"});
   start();
-  list()->setItemIndex(0);
+  openPopupOn(0);
   MainForm->CopyPathtoClipboard1->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(media() + "/a.mp3"));
+}
+
+// While the question is open the play-all chain (or a timer, or a refresh)
+// moves the selection: the command still acts on the entry the popup was
+// opened on, and on nothing else once that file is gone.
+TEST_F(FileActionsTest, DeleteActsOnTheEntryThePopupWasOpenedOn) {
+  qputenv("XDG_DATA_HOME", (home() + "/data").toLocal8Bit());
+  struct Case {
+    const char* what;
+    bool goneMeanwhile;
+    QStringList left;
+  } cases[] = {{"moved", false, {"a.mp3", "c.mp3"}}, {"moved and gone", true, {"a.mp3", "c.mp3"}}};
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = media() + "/" + c.what;
+    addFiles({"a.mp3", "b.mp3", "c.mp3"}, folder);
+    MainForm->DirectoryListBox1->setDirectory(folder);
+    openPopupOn(1);
+    QStringList asked;
+    const toolkit::MessageHook old = toolkit::setMessageHook([&](toolkit::MessageKind, const QString&, const QString& text) {
+      asked << text;
+      list()->setItemIndex(2);  // the chain plays c.mp3
+      if (c.goneMeanwhile) QFile::remove(folder + "/b.mp3");
+      return true;
+    });
+    MainForm->DeleteFiletoRecycleBin1->trigger();
+    toolkit::setMessageHook(old);
+    EXPECT_EQ(asked, QStringList({"Delete File to Recycle Bin?"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.left);
+    EXPECT_EQ(QFileInfo::exists(home() + "/data/Trash/files/b.mp3"), !c.goneMeanwhile);
+    QFile::remove(home() + "/data/Trash/files/b.mp3");
+    // The list loses b.mp3 only when it was deleted; the selection stays on
+    // the entry the chain selected.
+    EXPECT_EQ(list()->items(), c.goneMeanwhile ? QStringList({"a.mp3", "b.mp3", "c.mp3"}) : c.left);
+    EXPECT_EQ(selectedName(), "c.mp3");
+  }
+}
+
+TEST_F(FileActionsTest, OtherCommandsActOnTheEntryThePopupWasOpenedOn) {
+  addFiles({"a.mp3", "b.mp3", "c.mp3"});
+  start();
+  MessageCatcher boxes;  // the player's error box for a file that is no media
+  const QString b = QDir::toNativeSeparators(media() + "/b.mp3");
+  openPopupOn(1);
+  list()->setItemIndex(2);
+  MainForm->CopyPathtoClipboard1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), b);
+  MainForm->AddtoPlaylist1->trigger();
+  EXPECT_EQ(MainForm->PlayListBox->count(), 1);
+  EXPECT_EQ(MainForm->PlayListBox->item(0)->text(), "b.mp3");
+  MainForm->Play1->trigger();
+  EXPECT_EQ(MainForm->CurrentMediaPath, b);
+
+  // Once the chosen file is gone, none of them acts on another file.
+  openPopupOn(0);
+  list()->setItemIndex(2);
+  ASSERT_TRUE(QFile::remove(media() + "/a.mp3"));
+  QGuiApplication::clipboard()->clear();
+  MainForm->CopyPathtoClipboard1->trigger();
+  MainForm->AddtoPlaylist1->trigger();
+  MainForm->Play1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+  EXPECT_EQ(MainForm->PlayListBox->count(), 1);
+  EXPECT_EQ(MainForm->CurrentMediaPath, b);
 }

@@ -32,11 +32,17 @@ class PlaylistTest : public FilesFixture {
       entries << MainForm->PlayListBox->item(i)->text();
     return entries;
   }
-  // Drops the named file-list entry on the playlist, as a drag from the list does.
+  // Drops the named file-list entry on the playlist, as a drag from the list
+  // does: the drag carries the entry's name.
   void drop(const QString& name) {
-    list()->setItemIndex(list()->items().indexOf(name));
     ASSERT_TRUE(MainForm->PlayListBoxDragOver(list()));
-    MainForm->PlayListBoxDragDrop(list());
+    MainForm->PlayListBoxDragDrop(list(), name);
+  }
+  // Opens the playlist popup on the selected entry and closes it again; its
+  // commands then act on that entry and that folder's playlist.
+  void openPlayListPopup() {
+    MainForm->ShowPlayListPopup(QPoint(0, 0));
+    MainForm->PlayListPopup->close();
   }
   QString playlistFile(const QString& folder = {}) {
     return (folder.isEmpty() ? media() : folder) + "/PlayList.zrpl";
@@ -60,6 +66,11 @@ TEST_F(PlaylistTest, OnlyDragsFromAFileListAreAccepted) {
 TEST_F(PlaylistTest, TheSameFileIsAddedAndWrittenOnce) {
   addFiles({"a.mp3", "b.mp3"});
   start();
+  // The entry the drag carries, though another is selected by now; a name
+  // the list no longer holds is not added.
+  list()->setItemIndex(0);
+  drop("gone.mp3");
+  EXPECT_EQ(panel(), QStringList());
   drop("b.mp3");
   EXPECT_EQ(panel(), QStringList({"b.mp3"}));
   EXPECT_EQ(readFile(playlistFile()), "b.mp3\r\n");
@@ -76,6 +87,7 @@ TEST_F(PlaylistTest, DuplicatesAreFoundInExactCaseAndAddingTogglesThePanel) {
   ASSERT_EQ(panel(), QStringList({"song.mp3"}));
   ASSERT_TRUE(MainForm->PlayListPanel->isHidden());
   list()->setItemIndex(0);
+  MainForm->FilePopupPopup();
   MainForm->AddtoPlaylist1->trigger();
   EXPECT_EQ(panel(), QStringList({"song.mp3", "Song.mp3"}));
   EXPECT_EQ(readFile(playlistFile()), "song.mp3\r\nSong.mp3\r\n");
@@ -109,8 +121,15 @@ TEST_F(PlaylistTest, RemoveAndClearRewriteTheFile) {
   EXPECT_EQ(panel(), QStringList({"b.mp3"}));
   EXPECT_EQ(readFile(playlistFile()), "b.mp3\r\n");
 
+  // The popup was opened on this folder's playlist: after a move to another
+  // folder its commands act on nothing.
   MainForm->DirectoryListBox1->setDirectory(media() + "/none");
   ASSERT_FALSE(QFile::exists(playlistFile(media() + "/none")));
+  for (QAction* a : {MainForm->RemoveFromPlayList, MainForm->ClearPlayList, MainForm->LoadPlayList}) a->trigger();
+  EXPECT_FALSE(QFile::exists(playlistFile(media() + "/none")));
+  EXPECT_EQ(list()->items(), QStringList({"c.mp3"}));
+  EXPECT_EQ(readFile(playlistFile()), "b.mp3\r\n");
+  openPlayListPopup();
   MainForm->ClearPlayList->trigger();
   EXPECT_TRUE(QFile::exists(playlistFile(media() + "/none")));
   EXPECT_EQ(readFile(playlistFile(media() + "/none")), "");
@@ -124,6 +143,7 @@ TEST_F(PlaylistTest, LoadedListIsWalkedInNameOrderUntilRefresh) {
   MessageCatcher boxes;
   drop("b.mp3");
   drop("a.mp3");
+  openPlayListPopup();
   MainForm->LoadPlayList->trigger();
   EXPECT_EQ(panel(), QStringList({"b.mp3", "a.mp3"}));
   EXPECT_EQ(list()->items(), QStringList({"a.mp3", "b.mp3"}));
@@ -251,6 +271,7 @@ TEST_F(PlaylistTest, RootFolderPlaylistIsWrittenAndReadBack) {
   ASSERT_TRUE(writeFile(baseFile("History.ini"), "/\r\n"));
   start();
   ASSERT_EQ(list()->Directory(), "/");
+  openPlayListPopup();
   MainForm->ClearPlayListClick();
   list()->add("zarvel-root-entry.mp3");
   drop("zarvel-root-entry.mp3");

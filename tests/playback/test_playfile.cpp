@@ -54,6 +54,7 @@ TEST_F(PlayFileTest, AudioPlaysOverTheBackgroundAndLeavesTheTab) {
   start();
   MainForm->PageControl1->setCurrentWidget(MainForm->FilesTab);
   MainForm->FileListBox1->setItemIndex(0);
+  MainForm->FilePopupPopup();
   MainForm->Play1->trigger();
   EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->FilesTab);
   EXPECT_FALSE(MainForm->BackImage->isHidden());

@@ -15,6 +15,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "app/MainUnit.h"
@@ -34,6 +35,7 @@ namespace {
 const QString kRenameQuestion = "Rename File?";
 const QString kUnable = "Unable to Rename File";
 const QString kExists = "File Name Already Exists, Please use Different One..";
+const QString kInvalid = "Please Enter a Valid File Name..";
 
 QStringList filesIn(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
@@ -49,10 +51,14 @@ class RenameDialogTest : public ProgramFixture {
   void makeFiles(const QString& dir, const QStringList& names) {
     for (const QString& n : names) ASSERT_TRUE(testsupport::writeFile(dir + "/" + n, n.toUtf8()));
   }
-  // Opens the folder in the main window's list, selecting `name` if given.
+  // Opens the folder in the main window's list and, given a name, opens the
+  // file popup on that entry (which is what Rename Files hands the dialog).
   void openIn(const QString& dir, const QString& name = {}) {
     MainForm->FileListBox1->setFileName(name.isEmpty() ? dir : dir + "/" + name);
     ASSERT_EQ(MainForm->FileListBox1->Directory(), QDir::toNativeSeparators(dir));
+    if (name.isEmpty()) return;
+    MainForm->FilePopupPopup();
+    dlg()->ChosenFile = MainForm->FilePopupChoice.path;
   }
   // Shows the dialog without a modal loop, for the tests that call its
   // handlers one by one.
@@ -78,7 +84,6 @@ TEST_F(RenameDialogTest, RenameFileFormatsTheTypedNameAndLowersTheExtension) {
   // of spaces and trim.
   const Case cases[] = {
       {"Song.MP3", "song", "song.mp3"},  // only the case changes: the file itself
-      {"Song.MP3", "   ", ".mp3"},       // only spaces: trimmed to nothing
       {"Song.MP3", " My   Song ", "My  Song.mp3"},
       {"clip.AVI", "New Clip", "New Clip.avi"},
   };
@@ -110,19 +115,34 @@ TEST_F(RenameDialogTest, EnterInTheNameBoxAsksAndNoCancelsEmptyNameIsRefused) {
   start();
   showFor(media(), "Song.MP3");
   typeName("Tune");
+  auto key = [this](QEvent::Type type, int k) {
+    QKeyEvent e(type, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg()->NameEdit, &e);
+  };
   {
-    MessageCatcher messages(false);  // No
-    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(dlg()->NameEdit, &enter);
-    QKeyEvent other(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-    QCoreApplication::sendEvent(dlg()->NameEdit, &other);
-    EXPECT_EQ(messages.texts, QStringList{kRenameQuestion});
+    // The release of an Enter pressed elsewhere (the menu that opened the
+    // dialog) does nothing; other keys neither.
+    MessageCatcher messages;
+    key(QEvent::KeyRelease, Qt::Key_Return);
+    key(QEvent::KeyPress, Qt::Key_A);
+    key(QEvent::KeyRelease, Qt::Key_A);
+    EXPECT_TRUE(messages.texts.isEmpty());
   }
   {
+    MessageCatcher messages(false);  // No
+    key(QEvent::KeyPress, Qt::Key_Return);
+    key(QEvent::KeyRelease, Qt::Key_Return);
+    key(QEvent::KeyRelease, Qt::Key_Return);  // a second release without a press
+    EXPECT_EQ(messages.texts, QStringList{kRenameQuestion});
+  }
+  // Empty, or spaces only (the rules trim them to nothing, which would leave
+  // the extension alone: a hidden file), or a name that begins with a dot.
+  for (const QString& typed : {QString(), QString("   "), QString(".Tune")}) {
+    SCOPED_TRACE(typed.toStdString());
     MessageCatcher messages;
-    typeName("");
+    typeName(typed);
     dlg()->RenameButton->click();
-    EXPECT_EQ(messages.texts, QStringList{"Please Enter a Valid File Name.."});
+    EXPECT_EQ(messages.texts, QStringList{kInvalid});
   }
   EXPECT_TRUE(dlg()->isVisible());
   EXPECT_EQ(filesIn(media()), QStringList{"Song.MP3"});
@@ -191,27 +211,37 @@ TEST_F(RenameDialogTest, NamesThatLeaveTheFolderAreRefusedAndNothingMoves) {
   ASSERT_TRUE(QDir().mkpath(dir + "/sub"));
   makeFiles(dir, {"Song.mp3"});
   start();
-  const std::pair<QString, std::function<void()>> cases[] = {
-      {"../Song", [] {}},
-      {"sub/Song", [] {}},
-      {"..", [] {}},
-      {".", [] {}},
-      {"/", [] {}},
+  const QStringList refused{kRenameQuestion, kUnable};
+  const QStringList invalid{kInvalid};  // a name beginning with a dot: the dialog stays
+  const std::tuple<QString, std::function<void()>, QStringList> cases[] = {
+      {"../Song", [] {}, invalid},
+      {"sub/Song", [] {}, refused},
+      {"..", [] {}, invalid},
+      {".", [] {}, invalid},
+      {"/", [] {}, refused},
       // A prefix that climbs out of the folder, shown by the preview.
       {"",
        [&] {
          dlg()->BegEdit->setText("../");
-         dlg()->AddToBeg->click();
-       }},
+         if (!dlg()->AddToBeg->isChecked()) dlg()->AddToBeg->click();
+       },
+       invalid},
+      {"",
+       [&] {
+         dlg()->BegEdit->setText("x/../");
+         if (!dlg()->AddToBeg->isChecked()) dlg()->AddToBeg->click();
+       },
+       refused},
   };
-  for (const auto& [typed, setUp] : cases) {
+  for (const auto& [typed, setUp, expected] : cases) {
     SCOPED_TRACE(typed.toStdString());
     showFor(dir, "Song.mp3");
     if (!typed.isEmpty()) typeName(typed);
     setUp();
     MessageCatcher messages;
     dlg()->RenameButtonClick();
-    EXPECT_EQ(messages.texts, QStringList({kRenameQuestion, kUnable}));
+    EXPECT_EQ(messages.texts, expected);
+    if (expected == invalid) dlg()->close();
     EXPECT_TRUE(closed());
     EXPECT_EQ(filesIn(dir), QStringList{"Song.mp3"});
     EXPECT_EQ(filesIn(dir + "/sub"), QStringList{});
@@ -295,6 +325,30 @@ TEST_F(FormatAllTest, RenamesEveryEntryByTheCheckedRulesShowingItsIndex) {
   EXPECT_EQ(filesIn(media()), after);
   EXPECT_EQ(listed(), after);
   EXPECT_EQ(testsupport::readFile(media() + "/C Tom & Jerry.avi"), "c_tom_and_jerry.AVI");
+}
+
+TEST_F(FormatAllTest, NamesTheRulesEmptyOutAreLeftAndTheSelectionMovingElsewhereChangesNothing) {
+  // The rules would leave "!!!.mp3" as ".mp3" and "#.live.mp3" as ".live.mp3",
+  // both hidden: those two stay as they are. Meanwhile something else (the
+  // play-all chain) keeps selecting the last entry.
+  const QStringList names{"!!!.mp3", "#.live.mp3", "a_b!.mp3", "z_z.mp3"};
+  makeFiles(media(), names);
+  start();
+  dlg()->ConvertUnderScore->setChecked(true);
+  dlg()->RemoveOther->setChecked(true);
+  openIn(media(), names[0]);
+  MessageCatcher messages;
+  runModal([&](int) { MainForm->FileListBox1->setItemIndex(MainForm->FileListBox1->count() - 1); });
+  EXPECT_EQ(messages.texts, QStringList({"Format Rename All 4 Files?", "Finished Formatting All File Names.."}));
+  const QStringList after{"!!!.mp3", "#.live.mp3", "a b.mp3", "z z.mp3"};
+  EXPECT_EQ(filesIn(media()), after);
+  EXPECT_EQ(listed(), after);
+  for (const QString& n : names) {
+    const QString now = after[names.indexOf(n)];
+    EXPECT_EQ(testsupport::readFile(media() + "/" + now), n.toUtf8()) << now.toStdString();
+  }
+  dlg()->ConvertUnderScore->setChecked(false);
+  dlg()->RemoveOther->setChecked(false);
 }
 
 TEST_F(RenameDialogTest, FormatAllTakesEachEntryOnceWhenRenamedEntriesMoveInTheList) {
@@ -445,11 +499,14 @@ TEST_F(RenameDialogTest, CheckedBoxesAreSavedInControlOrderAndCheckedAgainAfterA
 }
 
 TEST_F(RenameDialogTest, PopupCommandShowsTheDialogModallyOnTheSelectedFile) {
-  makeFiles(media(), {"Song.MP3"});
+  makeFiles(media(), {"Song.MP3", "Zong.mp3"});
   start();
   bindRenameCommand(MainForm);
   bindRenameCommand(MainForm);  // a second binding changes nothing
   openIn(media(), "Song.MP3");
+  // The selection moves on while the popup is open: the dialog still takes
+  // up the entry the popup was opened on.
+  MainForm->FileListBox1->setItemIndex(1);
   int shown = 0;
   QString name;
   std::function<void()> whenShown = [&] {
@@ -466,5 +523,10 @@ TEST_F(RenameDialogTest, PopupCommandShowsTheDialogModallyOnTheSelectedFile) {
   EXPECT_FALSE(dlg()->isVisible());
   EXPECT_TRUE(dlg()->StopFlag);
   EXPECT_EQ(dlg()->windowTitle(), "Rename File/s");
-  EXPECT_EQ(filesIn(media()), QStringList{"Song.MP3"});
+  EXPECT_EQ(filesIn(media()), QStringList({"Song.MP3", "Zong.mp3"}));
+
+  // A chosen file gone before the command runs: no dialog.
+  ASSERT_TRUE(QFile::remove(media() + "/Song.MP3"));
+  MainForm->RenameFiles->trigger();
+  EXPECT_EQ(shown, 1);
 }

@@ -32,7 +32,7 @@ bool TListEvents::eventFilter(QObject* watched, QEvent* e) {
       // Copy, never move: the source list keeps its entry.
       d->setDropAction(Qt::CopyAction);
       d->accept();
-      if (OnDragDrop) OnDragDrop(d->source());
+      if (OnDragDrop) OnDragDrop(d->source(), d->mimeData());
       return true;
     }
     case QEvent::MouseButtonPress: {

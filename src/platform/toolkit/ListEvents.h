@@ -2,14 +2,16 @@
 // The list box events the program's handlers expect, given to a Qt list view
 // without changing its type: a drag over the list asks whether it is accepted
 // (by the drag's source, the widget it started from), a drop reports that
-// source, a press reports its button and place before the list handles it, and
-// a double click is reported after the press that began it has selected.
+// source and the drag's data, a press reports its button and place before the
+// list handles it, and a double click is reported after the press that began
+// it has selected.
 
 #include <QObject>
 #include <QPoint>
 #include <functional>
 
 class QAbstractItemView;
+class QMimeData;
 
 namespace toolkit {
 
@@ -22,7 +24,8 @@ class TListEvents : public QObject {
   // Whether a drag from `source` (null when it comes from another program)
   // may be dropped here. Unset, nothing is accepted.
   std::function<bool(QObject* source)> OnDragOver;
-  std::function<void(QObject* source)> OnDragDrop;
+  // The drop, with what the drag carries (taken when the drag began).
+  std::function<void(QObject* source, const QMimeData* data)> OnDragDrop;
 
  signals:
   // Every press, before the list handles it; x and y in viewport coordinates.
