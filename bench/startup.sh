@@ -1,23 +1,39 @@
 #!/bin/sh
-# Start-up: from exec to the main window shown, and resident memory 3 s after,
-# for this program (all eight windows created) and for the stock mpv player
-# opening its idle window with the same video output, in the same run.
+# Start-up: from exec to the main window mapped, and resident memory 3 s after,
+# for this program (all eight windows created) against the stock mpv player
+# opening its idle window with X11 output (and VLC when it is installed), the
+# programs interleaved run by run so that each ratio compares neighbours.
 # Usage: bench/startup.sh <build-dir> [runs]
 set -eu
 BUILD=$1
-RUNS=${2:-7}
+RUNS=${2:-9}
 . "$(dirname "$0")/lib/display.sh"
 
-VO=gpu,xv,x11
-: >"$WORK/z" ; : >"$WORK/m"
+VLC=$(command -v vlc || true)
+: >"$WORK/z"; : >"$WORK/m"; : >"$WORK/v"
 for i in $(seq "$RUNS"); do
   (cd "$WORK" && "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z" 2>>"$WORK/programs.log"
-  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=$VO --ao=null >>"$WORK/m" 2>>"$WORK/programs.log"
+  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=x11 --ao=null \
+    >>"$WORK/m" 2>>"$WORK/programs.log"
+  if [ -n "$VLC" ]; then
+    "$LAUNCH" 3 0 0 -- "$VLC" --no-qt-privacy-ask --no-media-library >>"$WORK/v" 2>>"$WORK/programs.log" || true
+  fi
 done
+
+# ratios of run i of this program to run i of the peer: median, min and max
+ratios() { field map_ms <"$WORK/z" >"$WORK/zt"; field map_ms <"$1" >"$WORK/pt"
+  paste "$WORK/zt" "$WORK/pt" | awk '$2 > 0 {print $1 / $2}' | sort -n |
+    awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "median %.2f, min %.2f, max %.2f", m, a[1], a[NR]}'; }
+
 zt=$(field map_ms <"$WORK/z" | median); zr=$(field rss_kb <"$WORK/z" | median)
 mt=$(field map_ms <"$WORK/m" | median); mr=$(field rss_kb <"$WORK/m" | median)
-echo "start-up to window shown (median of $RUNS):"
+echo "start-up, exec to window mapped (median of $RUNS, interleaved):"
 echo "  zarvel: ${zt} ms   resident after 3 s: $((${zr%.*} / 1024)) MB"
-echo "  mpv --idle --force-window --vo=$VO: ${mt} ms   resident after 3 s: $((${mr%.*} / 1024)) MB"
-awk -v z="$zt" -v m="$mt" 'BEGIN {printf "  ratio zarvel/mpv: %.2f (budget: at most 1.00)\n", z / m}'
+echo "  mpv --idle --force-window --vo=x11: ${mt} ms   resident after 3 s: $((${mr%.*} / 1024)) MB"
+echo "  ratio zarvel/mpv: $(ratios "$WORK/m") (budget: at most 1.00)"
+if [ -s "$WORK/v" ]; then
+  vt=$(field map_ms <"$WORK/v" | median)
+  echo "  vlc: ${vt} ms"
+  echo "  ratio zarvel/vlc: $(ratios "$WORK/v")"
+fi
 awk -v z="$zr" 'BEGIN {printf "  zarvel resident: %.1f MB (budget: under 100 MB)\n", z / 1024}'

@@ -95,8 +95,8 @@ void TMainForm::connectHandlers() {
 }
 
 void TMainForm::FormCreate() {
-  // 1. The tray icon, and minimising through the application's event.
-  TrayIcon1->Show();
+  // 1. Minimising through the application's event (the tray icon is shown
+  // once the window is painted: see Startup).
   toolkit::Application()->OnMinimize = [this] { OnApplicationMinimize(); };
   // 2.
   MediaTimeLabel->setText(QString());

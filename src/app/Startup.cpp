@@ -1,11 +1,17 @@
 #include "app/Startup.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QtGlobal>
+#include <mutex>
+#include <thread>
 
 #include "app/AboutUnit.h"
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
 #include "files/StreamURL.h"
+#include "platform/media/MpvLibrary.h"
+#include "platform/toolkit/TrayIcon.h"
 #include "rename/RenameUnit.h"
 #include "viewers/FLVUnit.h"
 #include "viewers/ImageUnit.h"
@@ -34,6 +40,34 @@ void make(std::unique_ptr<Form>& owner, Form*& global) {
   global = owner.get();
 }
 
+// Runs a task once, right after a widget's first paint.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, void (*task)()) : QObject(widget), task_(task) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && task_) {
+      // After the paint itself has been handled and flushed.
+      QTimer::singleShot(0, parent(), task_);
+      task_ = nullptr;
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void (*task_)();
+};
+
+// What the window does not need in order to appear: the tray icon's
+// registration with the tray host, and opening the media engine's library
+// (about two hundred shared libraries), which a worker thread does while the
+// user looks at the window, so that the first file opens without that wait.
+void afterMainWindowShown() {
+  if (MainForm) MainForm->TrayIcon1->Show();
+  static std::once_flag started;
+  std::call_once(started, [] { std::thread([] { media::loadMpvLibrary(); }).detach(); });
+}
+
 template <typename Form>
 void release(std::unique_ptr<Form>& owner, Form*& global) {
   owner.reset();
@@ -56,6 +90,7 @@ Windows::~Windows() {
 void Windows::create() {
   main_ = std::make_unique<TMainForm>();  // sets MainForm itself
   main_->FormCreate();
+  new AfterFirstPaint(main_.get(), afterMainWindowShown);
   make(streamUrl_, StreamURLForm);
   make(about_, AboutForm);
   make(rename_, RenameForm);
