@@ -233,8 +233,10 @@ TEST_F(PlaylistTest, APlaylistThatIsALinkOrAFifoIsReportedAndNeverWrittenThrough
     const QString text = "Cannot open file \"" + playlistFile(dir) + "\". Not a regular file.";
     EXPECT_EQ(boxes.texts, QStringList({text})) << kind.toStdString();
     EXPECT_TRUE(panel().isEmpty());
+    openPlayListPopup();
     MainForm->ClearPlayList->trigger();
     list()->setItemIndex(0);
+    MainForm->FilePopupPopup();
     MainForm->AddtoPlaylist1->trigger();
     EXPECT_EQ(boxes.texts, QStringList({text, text, text})) << kind.toStdString();
     EXPECT_EQ(panel(), QStringList({"a.mp3"}));
