@@ -54,7 +54,8 @@ sleep 0.3
 [ "$(rect "$WIN")" = "$START" ] || fail "back from minimising at $(rect "$WIN"), not $START"
 
 # A tray appears: the round trip through it keeps the window's place.
-trayer --edge bottom --align right --widthtype request --height 24 >"$WORK/trayer.log" 2>&1 &
+# The panel keeps its space (a strut), so the work area leaves it out.
+trayer --edge bottom --align right --widthtype request --height 24 --SetPartialStrut true >"$WORK/trayer.log" 2>&1 &
 TRAYER_PID=$!
 wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
 sleep 1
@@ -65,7 +66,17 @@ xdotool windowminimize "$WIN"
 wait_state "$WIN" gone || wait_state "$WIN" Withdrawn || fail "with a tray, minimising did not hide the window to it"
 PANEL=$(xdotool search --onlyvisible --name '^panel$' | head -n1)
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+PANEL_Y=$Y ICON_X=$((X + WIDTH / 2)) ICON_Y=$((Y + HEIGHT / 2))
+# The mini window sits on the panel's top edge, as the window manager's work
+# area gives it, never over the panel.
+xdotool mousemove --sync "$ICON_X" "$ICON_Y"
+xdotool mousemove --sync $((ICON_X + 2)) $((ICON_Y + 1))
+MINI=$(wait_for_window "^Mini Control$") || fail "no mini window"; wait_state "$MINI" Normal || fail "the mini window did not appear: $(window_state "$MINI") $(xdotool search --onlyvisible --name Mini)"
+sleep 0.3
+shot wm-mini
+set -- $(rect "$MINI")
+[ $(($2 + $4)) -eq "$PANEL_Y" ] || fail "the mini window's bottom is at $(($2 + $4)), the panel's top at $PANEL_Y"
+xdotool click 1
 wait_state "$WIN" Normal || fail "a click on the tray icon did not bring the window back"
 sleep 0.5
 shot wm-back-from-tray

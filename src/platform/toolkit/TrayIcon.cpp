@@ -25,7 +25,10 @@ bool TTrayIcon::available() {
 
 void TTrayIcon::setAvailabilityForTesting(std::function<bool()> probe) { availabilityProbe() = std::move(probe); }
 
-TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {}
+TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent), lookAgain_(new QTimer(this)) {
+  lookAgain_->setInterval(1000);
+  connect(lookAgain_, &QTimer::timeout, this, [this] { watchIconWindow(); });
+}
 
 void TTrayIcon::setIcon(const QIcon& icon) {
   picture_ = icon;
@@ -67,6 +70,7 @@ void TTrayIcon::Show() {
 
 void TTrayIcon::Hide() {
   visible_ = false;
+  lookAgain_->stop();
   if (icon_) icon_->hide();
 }
 
@@ -74,6 +78,7 @@ void TTrayIcon::watchIconWindow() {
   if (iconWindow_) return;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String(kIconWindowName)) {
+      lookAgain_->stop();
       iconWindow_ = w;
       w->setMouseTracking(true);
       w->installEventFilter(this);
@@ -83,6 +88,7 @@ void TTrayIcon::watchIconWindow() {
               [this] { QTimer::singleShot(0, this, [this] { watchIconWindow(); }); });
       return;
     }
+  if (visible_ && !lookAgain_->isActive()) lookAgain_->start();
 }
 
 bool TTrayIcon::eventFilter(QObject* watched, QEvent* e) {

@@ -15,6 +15,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 
 namespace toolkit {
@@ -49,6 +50,9 @@ class TTrayIcon : public QObject {
 
   QSystemTrayIcon* icon_ = nullptr;  // created on first Show
   QPointer<QWidget> iconWindow_;
+  // Looks for the icon's window again while there is none: a tray host that
+  // starts after the program gets the icon without telling anyone.
+  QTimer* lookAgain_ = nullptr;
   QIcon picture_;
   QString tip_;
   QMenu* menu_ = nullptr;
