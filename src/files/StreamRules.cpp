@@ -23,14 +23,27 @@ StreamRoute streamRoute(const QString& address) {
 }
 
 bool isAudioAddress(const QString& address) {
-  return containsAny(playback::lowerAscii(address), {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid",
-                                                     ".rmi", ".cda", ".mpa", ".aifc", ".aiff", ".mp2"});
+  return containsAny(playback::lowerAscii(address),
+                     {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
+                      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"});
 }
 
 bool isVideoAddress(const QString& address) {
   return containsAny(playback::lowerAscii(address),
                      {".asf", ".asx", ".wmv", ".wm", ".wvx", ".avi", ".mpg", ".mpeg", ".m1v", ".mpe", ".mpv2",
-                      ".vob", ".dat", ".mp4", ".mkv", ".divx", ".ivf", ".mov"});
+                      ".vob", ".dat", ".mp4", ".mkv", ".divx", ".ivf", ".mov", ".webm", ".ogv", ".m4v"});
+}
+
+QString playerAddress(const QString& address) {
+  // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
+  auto isAlpha = [](QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  int i = 0;
+  while (i < address.size() && (isAlpha(address[i]) || (i > 0 && (address[i].isDigit() || address[i] == '+' ||
+                                                                    address[i] == '-' || address[i] == '.'))))
+    ++i;
+  // One letter before ":" is a drive, not a scheme.
+  if (i < 2 || !address.mid(i).startsWith(QLatin1String("://"))) return address;
+  return playback::lowerAscii(address.left(i)) + address.mid(i);
 }
 
 QStringList historyAfterOpen(const QStringList& entries, const QString& address) {

@@ -16,6 +16,11 @@ StreamRoute streamRoute(const QString& address);
 bool isAudioAddress(const QString& address);
 bool isVideoAddress(const QString& address);
 
+// The address as the player takes it: its scheme ("HTTP://", "Http://") in
+// lower case, the rest exactly as typed. Text with no "scheme://" start is
+// returned unchanged.
+QString playerAddress(const QString& address);
+
 // The history after opening the address: appended unless an entry equals it
 // byte for byte. An address holding a line break is not stored, since the
 // history file could only give it back as two entries.

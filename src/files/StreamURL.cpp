@@ -160,8 +160,9 @@ void TStreamURLForm::openInPlayer(const QString& address) {
   m->CurrentMediaPath = address;
   MiniControlForm->FileLabel->setText(address);
   URLCombo->setEditText(QString());
-  // The address goes to the player as it was typed and nowhere else.
-  m->WindowsMediaPlayer1->setURL(address);
+  // The address goes to the player as it was typed (its scheme in lower
+  // case, which the engine needs) and nowhere else.
+  m->WindowsMediaPlayer1->setURL(files::playerAddress(address));
   m->WindowsMediaPlayer1->setStretchToFit(true);
   m->WindowsMediaPlayer1->settings.setAutoStart(true);
   m->PageControl1->setCurrentWidget(m->ScreenTab);

@@ -12,7 +12,10 @@ const QString kDesignMask = QStringLiteral(
     "*.mid;*.midi;*.rmi;*.aif;*.aifc;*.aiff;*.vob;*.au;*.snd;*.wav;*.cda;*.ivf;*.dat;*.mp4;*.mkv;*.swf;"
     "*.jpeg;*.jpg;*.wmf;*.emf;*.ico;*.divx;*.flv");
 
-QString mediaMask() { return kDesignMask + QStringLiteral(";*.mov"); }
+QString mediaMask() {
+  return kDesignMask + QStringLiteral(
+                           ";*.mov;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mka;*.webm;*.ogv;*.m4v");
+}
 
 QString lowerAscii(const QString& s) {
   QString out = s;
@@ -31,12 +34,12 @@ MediaClass classifyMedia(const QString& path) {
       {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"}},
       {MediaClass::Flv, {".flv"}},
       {MediaClass::Audio,
-       {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".rmi", ".cda", ".mpa", ".aifc", ".aiff", ".mp2"}},
+       {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".midi", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
+        ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"}},
   };
-  const QString lower = lowerAscii(path);
+  const QString ext = fileExtension(path);
   for (const Rule& r : rules)
-    for (const QString& ext : r.extensions)
-      if (lower.contains(ext)) return r.cls;
+    if (r.extensions.contains(ext)) return r.cls;
   return MediaClass::Video;
 }
 
@@ -48,14 +51,14 @@ QString sizeText(qint64 bytes) {
   return locale.toString(double(mb), 'f', 2) + QStringLiteral(" Mb");
 }
 
-QString droppedExtension(const QString& path) {
+QString fileExtension(const QString& path) {
   const QString name = shell::namePart(path);
   const int dot = name.lastIndexOf(QLatin1Char('.'));
   return dot < 0 ? QString() : lowerAscii(name.mid(dot));
 }
 
 bool maskAcceptsDropped(const QString& mask, const QString& path) {
-  const QString ext = droppedExtension(path);
+  const QString ext = fileExtension(path);
   return !ext.isEmpty() && mask.contains(ext);
 }
 

@@ -11,22 +11,24 @@ enum class MediaClass { Flash, Picture, Flv, Audio, Video };
 // Lower-cases A to Z only, leaving every other character as it is.
 QString lowerAscii(const QString& s);
 
-// The first class whose extension occurs anywhere in the lower-cased path
-// (folder names included); anything else is video.
+// The class of the file's own extension (see fileExtension); anything else
+// is video. Folder names play no part: "Best.mp3s/clip.mp4" is video.
 MediaClass classifyMedia(const QString& path);
 
 // "<size div 1024> Kb" up to 1024000 bytes, else "<size / 1048576> Mb" with
 // two decimals in the user's decimal separator.
 QString sizeText(qint64 bytes);
 
-// The extension of a file name: from its last "." to the end, lower-cased;
-// empty when the name has no dot.
-QString droppedExtension(const QString& path);
+// The extension of a path's file name: from the name's last "." to the end,
+// lower-cased (A to Z); empty when the name has no dot.
+QString fileExtension(const QString& path);
 
-// A dropped file is accepted when its extension occurs anywhere in the mask.
+// A dropped file is accepted when its extension occurs anywhere in the mask
+// as text (a dropped "clip.mp" is taken: libmpv then decides what it is).
 bool maskAcceptsDropped(const QString& mask, const QString& path);
 
-// The file list's design-time mask and the media mask (with ".mov").
+// The file list's design-time mask, and the media mask: that mask with
+// ".mov" and today's audio and video formats appended.
 extern const QString kDesignMask;
 QString mediaMask();
 

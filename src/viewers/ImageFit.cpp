@@ -11,9 +11,9 @@ const char* const kPictureTexts[] = {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".
 }
 
 bool isPictureName(const QString& name) {
-  const QString lower = playback::lowerAscii(name);
+  const QString ext = playback::fileExtension(name);
   for (const char* text : kPictureTexts)
-    if (lower.contains(QLatin1String(text))) return true;
+    if (ext == QLatin1String(text)) return true;
   return false;
 }
 
@@ -32,8 +32,8 @@ QSize fitToScreen(const QSize& picture, const QSize& screen) {
 }
 
 std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const QSize& screen) {
-  const QString lower = playback::lowerAscii(path);
-  auto has = [&](const char* text) { return lower.contains(QLatin1String(text)); };
+  const QString ext = playback::fileExtension(path);
+  auto has = [&](const char* text) { return ext == QLatin1String(text); };
   std::unique_ptr<toolkit::TGraphic> decoded;
   auto decode = [&](std::unique_ptr<toolkit::TGraphic> g) {
     if (auto* raster = dynamic_cast<toolkit::TRasterGraphic*>(g.get()))

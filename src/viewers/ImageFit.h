@@ -12,8 +12,8 @@ class TBitmap;
 
 namespace viewers {
 
-// True when the lower-cased name contains ".jpeg", ".jpg", ".wmf", ".emf",
-// ".ico", ".bmp" or ".gif" anywhere (not only at its end).
+// True when the name's own extension is ".jpeg", ".jpg", ".wmf", ".emf",
+// ".ico", ".bmp" or ".gif", in any case.
 bool isPictureName(const QString& name);
 
 // A picture larger than the screen in either direction is shrunk to the
@@ -22,11 +22,9 @@ bool isPictureName(const QString& name);
 // that fits is shown at its own size, never enlarged.
 QSize fitToScreen(const QSize& picture, const QSize& screen);
 
-// Decodes a picture for the full-screen view, fitted to the screen. Every
-// decoder whose extension text occurs in the lower-cased path runs, in the
-// order JPEG, icon, metafile, bitmap, GIF; the last decides the picture, and
-// one that cannot read the file raises toolkit::EInvalidGraphic. JPEGs are
-// decoded straight at the reduced size.
+// Decodes a picture for the full-screen view, fitted to the screen, with the
+// decoder of the file's own extension; one that cannot read the file raises
+// toolkit::EInvalidGraphic. JPEGs are decoded straight at the reduced size.
 std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const QSize& screen);
 
 }  // namespace viewers

@@ -34,7 +34,7 @@ TEST_F(MainFormTest, CreationLeavesTheDesignedState) {
   EXPECT_EQ(MainForm->MediaTimeLabel->text(), "");
   EXPECT_EQ(MainForm->MediaStatusLabel->Caption(), "Ready..");
   EXPECT_EQ(MainForm->FileListBox1->Mask(), MainForm->MediaMask);
-  EXPECT_TRUE(MainForm->MediaMask.endsWith(";*.mov"));
+  EXPECT_EQ(MainForm->MediaMask.section(';', 39, 39), "*.mov");
   EXPECT_EQ(MainForm->BaseFolder, base() + "/");
   // Timers as designed: only the buffering timer runs at start.
   EXPECT_TRUE(MainForm->BufferTimer->enabled());

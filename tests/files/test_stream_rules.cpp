@@ -28,6 +28,8 @@ TEST(StreamAddressClasses, RouteAndKindsAreSubstringsOfTheLowerCasedAddress) {
       {"http://x.example/film.mov", StreamRoute::Player, false, true},
       {"http://x.example/a.mp2/b.avi", StreamRoute::Player, true, true},
       {"http://x.example/clip.ts", StreamRoute::Player, false, false},
+      {"http://x.example/tune.opus", StreamRoute::Player, true, false},
+      {"http://x.example/clip.webm", StreamRoute::Player, false, true},
       {"/music/tune.Mid", StreamRoute::Player, true, false},
       {"http://x.example/\xc3\x80.WMV", StreamRoute::Player, false, true},
   };
@@ -37,6 +39,24 @@ TEST(StreamAddressClasses, RouteAndKindsAreSubstringsOfTheLowerCasedAddress) {
     EXPECT_EQ(files::isAudioAddress(a), c.audio) << c.address;
     EXPECT_EQ(files::isVideoAddress(a), c.video) << c.address;
   }
+}
+
+TEST(StreamAddressScheme, OnlyTheSchemeIsLowerCasedForThePlayer) {
+  const struct {
+    const char* typed;
+    const char* player;
+  } cases[] = {
+      {"HTTP://Host.Example/Tune.MP3", "http://Host.Example/Tune.MP3"},
+      {"Http://host/a", "http://host/a"},
+      {"hTTpS://h/A?B=C", "https://h/A?B=C"},
+      {"RTSP+TCP://h/x", "rtsp+tcp://h/x"},
+      {"http://already/lower", "http://already/lower"},
+      {"C://Music/A.mp3", "C://Music/A.mp3"},  // a drive letter
+      {"/Music/HTTP://x", "/Music/HTTP://x"},  // not at the start
+      {"HTTP:/x", "HTTP:/x"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files::playerAddress(c.typed), c.player) << c.typed;
 }
 
 TEST(StreamHistory, AppendsNewAddressesOnceComparingExactly) {

@@ -9,14 +9,16 @@
 
 using playback::MediaClass;
 
-TEST(MediaRoutes, FirstMatchingClassOfTheLowerCasedPathWins) {
+TEST(MediaRoutes, TheFilesOwnExtensionDecidesTheClass) {
   const struct {
     const char* path;
     MediaClass expected;
   } cases[] = {
       {"/clips/intro.avi", MediaClass::Video},
-      {"/Clips.swf/intro.avi", MediaClass::Flash},            // found in a folder name
-      {"/Music/Best.Autumn/clip.wmv", MediaClass::Audio},     // ".au" in "Best.Autumn"
+      {"/Clips.swf/intro.avi", MediaClass::Video},          // folder names play no part
+      {"/Music/Best.Autumn/clip.wmv", MediaClass::Video},
+      {"/Holiday.jpg.export/clip.mp4", MediaClass::Video},
+      {"/Best.mp3s/clip.mp4", MediaClass::Video},
       {"/music/SONG.MP3", MediaClass::Audio},
       {"/movies/Film.MOV", MediaClass::Video},
       {"/games/Game.SWF", MediaClass::Flash},
@@ -24,13 +26,29 @@ TEST(MediaRoutes, FirstMatchingClassOfTheLowerCasedPathWins) {
       {"/pics/photo.bmp", MediaClass::Picture},
       {"/pics/anim.gif", MediaClass::Picture},
       {"/video/clip.flv", MediaClass::Flv},
+      {"/video/clip.flv.mp4", MediaClass::Video},
       {"/video/clip.mkv", MediaClass::Video},
       {"/sound/tune.mid", MediaClass::Audio},
-      {"/pics.jpg/song.mp3", MediaClass::Picture},            // picture before audio
+      {"/sound/tune.MIDI", MediaClass::Audio},
+      {"/sound/tune.rmi", MediaClass::Audio},
       {"/x/clip.mp", MediaClass::Video},
       {"/x/ÀUDIO.WAV", MediaClass::Audio},
+      {"/x/no-extension", MediaClass::Video},
+      {"/x.mp3/no-extension", MediaClass::Video},
   };
   for (const auto& c : cases) EXPECT_EQ(playback::classifyMedia(QString::fromUtf8(c.path)), c.expected) << c.path;
+  for (const char* ext : {".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"})
+    EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Audio) << ext;
+  for (const char* ext : {".webm", ".ogv", ".m4v"})
+    EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Video) << ext;
+}
+
+TEST(MediaMask, KeepsItsFortyPatternsFirstThenTodaysFormats) {
+  const QStringList patterns = playback::mediaMask().split(';');
+  ASSERT_EQ(playback::kDesignMask.split(';').size(), 39);
+  EXPECT_EQ(patterns.mid(0, 40), playback::kDesignMask.split(';') << "*.mov");
+  EXPECT_EQ(patterns.mid(40), (QStringList{"*.flac", "*.ogg", "*.oga", "*.opus", "*.m4a", "*.aac", "*.mka",
+                                            "*.webm", "*.ogv", "*.m4v"}));
 }
 
 TEST(MediaRoutes, LowerCasingTouchesOnlyAToZ) {
@@ -56,7 +74,10 @@ TEST(DroppedFiles, ExtensionMustOccurInTheMediaMask) {
   EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a/photo.bmp"));
   EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a/anim.gif"));
   EXPECT_FALSE(playback::maskAcceptsDropped(mask, "/a.mp3/README"));  // no dot in the name
-  EXPECT_EQ(playback::droppedExtension("/a.b/Clip.Tar.MKV"), ".mkv");
+  EXPECT_TRUE(playback::maskAcceptsDropped(mask, "/a/Song.FLAC"));
+  EXPECT_TRUE(playback::maskAcceptsDropped(mask, "/a/clip.webm"));
+  EXPECT_EQ(playback::fileExtension("/a.b/Clip.Tar.MKV"), ".mkv");
+  EXPECT_EQ(playback::fileExtension("/a.b/README"), "");
 }
 
 TEST(PlayerStatus, TextsAndWrapping) {

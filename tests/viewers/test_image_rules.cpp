@@ -7,14 +7,15 @@
 using viewers::fitToScreen;
 using viewers::isPictureName;
 
-TEST(ImageRules, PictureNamesAreFoundAnywhereInTheName) {
+TEST(ImageRules, PictureNamesGoByTheirOwnExtension) {
   struct Case {
     const char* name;
     bool picture;
   } cases[] = {
       {"a.jpg", true},     {"PHOTO.JPEG", true}, {"x.Wmf", true}, {"y.emf", true},
-      {"z.ico", true},     {"b.bmp", true},      {"c.gif", true}, {"a.jpg.avi", true},
+      {"z.ico", true},     {"b.bmp", true},      {"c.gif", true}, {"a.jpg.avi", false},
       {"clip.avi", false}, {"jpg", false},       {"a.jp", false}, {"song.mp3", false},
+      {"Holiday.jpg.export/clip.mp4", false}, {"Best.mp3s/Cover.GIF", true},
   };
   for (const Case& c : cases) EXPECT_EQ(isPictureName(QString::fromUtf8(c.name)), c.picture) << c.name;
 }

@@ -214,22 +214,22 @@ TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
   EXPECT_EQ(boxes.texts, QStringList({"JPEG image is not valid."}));
   EXPECT_TRUE(viewer()->isVisible());
   EXPECT_EQ(caption(), "Zarvel - Image Viewer");  // the step ended before the caption
-  EXPECT_EQ(viewer()->PictureList->size(), 6);
+  EXPECT_EQ(viewer()->PictureList->size(), 5);  // x.jpg.avi is a video
 
   viewer()->RightButton->click();  // the list built before the failure pages on
-  EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/6");
+  EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/5");
   EXPECT_EQ(status(), media() + "/c.wmf | 200x100");
 
   viewer()->LeftButton->click();  // back onto the broken one: cleared, nothing else changes
   EXPECT_EQ(boxes.texts.size(), 2);
   EXPECT_EQ(viewer()->Image1->Picture().Graphic(), nullptr);
   EXPECT_EQ(viewer()->Image1->size(), QSize(100, 100));
-  EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/6");
+  EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/5");
 
   viewer()->LeftButton->click();
   viewer()->LeftButton->click();
-  viewer()->LeftButton->click();  // wraps onto a.jpg.avi, a picture by name only
-  EXPECT_EQ(boxes.texts.last(), "Unknown picture file extension (.avi).");
+  viewer()->LeftButton->click();  // wraps onto the last picture
+  EXPECT_EQ(caption(), "Zarvel - Image Viewer :5/5");
 
   // In full screen a failed decode leaves the placeholder shown.
   viewer()->RightButton->click();

@@ -110,7 +110,7 @@ TEST_F(PictureTest, JpegDecodesStraightAtTheSizeItsRuleAsksFor) {
   EXPECT_EQ(jpeg.size(), QSize(1600, 1200));
 }
 
-TEST_F(PictureTest, FittedLoadShrinksToTheScreenAndRunsEveryMatchingDecoder) {
+TEST_F(PictureTest, FittedLoadShrinksToTheScreenWithTheDecoderOfTheFilesExtension) {
   ASSERT_TRUE(viewertest::makePicture(file("wide.jpg"), {3000, 2000}, Qt::green));
   ASSERT_TRUE(testsupport::writeFile(file("tall.wmf"), viewertest::wmfRectangle({500, 1000})));
   ASSERT_TRUE(viewertest::makePicture(file("small.bmp"), {300, 200}));
@@ -123,6 +123,6 @@ TEST_F(PictureTest, FittedLoadShrinksToTheScreenAndRunsEveryMatchingDecoder) {
   EXPECT_EQ(centre(*tall), QColor(Qt::red));  // drawn at the fitted size
   EXPECT_EQ(viewers::loadFittedPicture(file("small.bmp"), screen)->size(), QSize(300, 200));
 
-  // Both decoders run: the bitmap reads it, then the GIF decoder fails on it.
-  EXPECT_THROW(viewers::loadFittedPicture(file("shots.gif/inside.bmp"), screen), EInvalidGraphic);
+  // A folder name that looks like another kind of picture plays no part.
+  EXPECT_EQ(viewers::loadFittedPicture(file("shots.gif/inside.bmp"), screen)->size(), QSize(50, 40));
 }
