@@ -19,6 +19,7 @@
 #include "files/StreamURL.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/Panel.h"
+#include "support/LoopbackServer.h"
 #include "support/ProgramFixture.h"
 #include "viewers/FLVUnit.h"
 #include "viewers/ShockScreen.h"
@@ -27,6 +28,7 @@
 #include <unistd.h>
 #endif
 
+using testsupport::LoopbackServer;
 using testsupport::MessageCatcher;
 using testsupport::ProgramFixture;
 using testsupport::waitUntil;
@@ -49,30 +51,6 @@ class ShowWatch : public QObject {
 
  private:
   std::function<QString()> read_;
-};
-
-// Serves one body over HTTP on loopback, all at once, to every request.
-class LoopbackServer : public QObject {
- public:
-  explicit LoopbackServer(const QByteArray& body) : body_(body) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-      QTcpSocket* s = server_.nextPendingConnection();
-      QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-        s->readAll();
-        s->write("HTTP/1.0 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " +
-                 QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
-      });
-    });
-  }
-  QString url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
-  }
-
- private:
-  QTcpServer server_;
-  QByteArray body_;
 };
 
 // Waits, from inside a modal loop, until `ready` holds and then runs `act`;
@@ -328,19 +306,30 @@ TEST_F(StreamDialogTest, PlayerAddressesSetTheScreenTheMiniLabelsAndTurnPlayAllO
   EXPECT_EQ(dlg()->entries().size(), 5);
 }
 
-TEST_F(StreamDialogTest, AStreamFromALoopbackServerPlays) {
+TEST_F(StreamDialogTest, AStreamFromALoopbackServerPlaysWhateverTheCaseOfItsScheme) {
   ASSERT_TRUE(testsupport::makeVideo(media() + "/clip.ts", 3, 160, 120));
   LoopbackServer server(testsupport::readFile(media() + "/clip.ts"));
   start();
-  MessageCatcher boxes(true);
-  const QString address = server.url("/live/clip.mpg");
-  open(address);
-  EXPECT_FALSE(player()->isHidden());
-  ASSERT_TRUE(waitUntil([&] { return player()->playState() == media::psPlaying; }, 15000))
-      << boxes.texts.join(" / ").toStdString();
-  EXPECT_EQ(MainForm->MediaStatusLabel->Caption(), "Media Playing..");
-  EXPECT_TRUE(boxes.texts.isEmpty());
-  player()->close();
+  for (const QString scheme : {"http", "HTTP", "Http"}) {
+    SCOPED_TRACE(scheme.toStdString());
+    MessageCatcher boxes(true);
+    server.requests.clear();
+    const QString address = server.url("/Live/Clip.mpg").replace(0, 4, scheme);
+    open(address);
+    EXPECT_FALSE(player()->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return player()->playState() == media::psPlaying; }, 15000))
+        << boxes.texts.join(" / ").toStdString();
+    EXPECT_EQ(MainForm->MediaStatusLabel->Caption(), "Media Playing..");
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    // The rest of the address reaches the server as typed; the history keeps
+    // the address as typed too.
+    ASSERT_FALSE(server.requests.isEmpty());
+    EXPECT_TRUE(server.requests.first().startsWith("GET /Live/Clip.mpg ")) << server.requests.first().toStdString();
+    EXPECT_EQ(player()->URL(), server.url("/Live/Clip.mpg"));
+    EXPECT_EQ(MainForm->CurrentMediaPath, address);
+    player()->close();
+    ASSERT_TRUE(waitUntil([&] { return player()->playState() == media::psStopped; }));
+  }
 }
 
 TEST_F(StreamDialogTest, FlashAddressesPlayInTheGameScreenOverTheDialog) {

@@ -16,17 +16,20 @@ bool PlayStateTracker::recompute() {
   return set(paused_ ? psPaused : psPlaying);
 }
 
-void PlayStateTracker::loadIssued(int64_t entry) {
-  // The state stays as it is until mpv starts the new file; events of the
-  // file it replaces carry lower entry ids and are ignored.
-  current_ = entry;
+void PlayStateTracker::loadIssued(const QList<int64_t>& entries) {
+  // The state stays as it is until mpv starts the new item; events of the
+  // item it replaces carry other entry ids and are ignored.
+  entries_ = entries;
+  current_ = -1;
   open_ = true;
   started_ = false;
   restarted_ = false;
+  played_ = false;
   stopPending_ = false;
 }
 
 void PlayStateTracker::stopIssued() {
+  entries_.clear();
   current_ = -1;
   open_ = false;
   started_ = false;
@@ -37,11 +40,8 @@ void PlayStateTracker::stopIssued() {
 bool PlayStateTracker::force(int state) { return set(state); }
 
 bool PlayStateTracker::startFile(int64_t entry) {
-  // Later entries than the one asked for come from a playlist or redirect
-  // that the asked-for file expanded into.
-  if (current_ < 0 || entry < current_) return false;
+  if (!open_ || !entries_.contains(entry)) return false;
   current_ = entry;
-  open_ = true;
   started_ = true;
   restarted_ = false;
   stopPending_ = false;
@@ -64,22 +64,36 @@ bool PlayStateTracker::cacheChanged(bool pausedForCache) {
   return recompute();
 }
 
-bool PlayStateTracker::endFile(int64_t entry, EndReason reason, bool* error) {
+bool PlayStateTracker::endFile(int64_t entry, EndReason reason, bool* error, int64_t firstInserted, int inserted) {
   *error = false;
-  if (entry != current_ || !open_) return false;
+  if (!open() || entry != current_) return false;
+  const bool last = entries_.last() == entry;
   switch (reason) {
     case EndReason::Eof:
-      open_ = false;
-      return set(psMediaEnded);
     case EndReason::Error:
+      if (reason == EndReason::Eof) played_ = true;
+      started_ = false;
+      if (!last) return false;  // mpv goes on to the next entry
       open_ = false;
+      if (played_) return set(psMediaEnded);
       *error = true;
       return set(psReady);
     case EndReason::Stop:
       open_ = false;
       stopPending_ = true;
       return false;
-    case EndReason::Other:  // a redirect: its entries follow
+    case EndReason::Redirect: {
+      const qsizetype at = entries_.indexOf(entry);
+      entries_.removeAt(at);
+      for (int i = 0; i < inserted; ++i) entries_.insert(at + i, firstInserted + i);
+      if (entries_.isEmpty()) {  // an empty playlist
+        open_ = false;
+        *error = true;
+        return set(psReady);
+      }
+      return false;
+    }
+    case EndReason::Other:
       return false;
   }
   return false;

@@ -11,11 +11,12 @@
 #include <cstring>
 
 #include "platform/media/FullScreen.h"
+#include "platform/media/MediaSource.h"
+#include "platform/media/MidiStream.h"
 #include "platform/media/MpvRenderWidget.h"
 #include "platform/media/PlayState.h"
 #include "platform/media/PlayerAccess.h"
 #include "platform/media/VideoOutput.h"
-#include "platform/shell/Drives.h"
 
 namespace media {
 namespace {
@@ -30,7 +31,11 @@ QList<QPair<QString, QString>>& extraOptions() {
 constexpr const char kDoubleClickMessage[] = "zarvel-double-click";
 
 // reply_userdata of the observed properties.
-enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo };
+enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo, kHwdecCurrent };
+
+// The protocols a local file's demuxers and streams may open: what it holds
+// or refers to stays on this machine.
+constexpr const char kLocalProtocols[] = "file,crypto,data";
 
 int eventButton(Qt::MouseButton b) {
   switch (b) {
@@ -57,6 +62,8 @@ detail::EndReason endReason(int r) {
       return detail::EndReason::Stop;
     case MPV_END_FILE_REASON_ERROR:
       return detail::EndReason::Error;
+    case MPV_END_FILE_REASON_REDIRECT:
+      return detail::EndReason::Redirect;
     default:
       return detail::EndReason::Other;
   }
@@ -82,6 +89,9 @@ struct TWindowsMediaPlayer::Impl {
   QByteArray chosenVo;  // the output mpv settled on for the first video
   bool voPinned = false;
   void pinVideoOutput();
+  QByteArray chosenHwdec;  // the decoder mpv settled on for the first video
+  bool hwdecPinned = false;
+  void pinHardwareDecoder();
 
   QString url;
   bool autoStart = true;
@@ -170,6 +180,8 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   mpv_observe_property(mpv, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   mpv_observe_property(mpv, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
   if (output == VideoOutput::WindowId) mpv_observe_property(mpv, kCurrentVo, "current-vo", MPV_FORMAT_STRING);
+  mpv_observe_property(mpv, kHwdecCurrent, "hwdec-current", MPV_FORMAT_STRING);
+  detail::addMidiProtocol(mpv);
   const QByteArray bind = QByteArray("script-message ") + kDoubleClickMessage;
   const char* keybind[] = {"keybind", "MBTN_LEFT_DBL", bind.constData(), nullptr};
   mpv_command(mpv, keybind);
@@ -218,7 +230,8 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
     case MPV_EVENT_END_FILE: {
       const auto* f = static_cast<mpv_event_end_file*>(e.data);
       bool error = false;
-      changed(tracker.endFile(f->playlist_entry_id, endReason(f->reason), &error));
+      changed(tracker.endFile(f->playlist_entry_id, endReason(f->reason), &error, f->playlist_insert_id,
+                              f->playlist_insert_num_entries));
       if (error) emit q->OnMediaError(url);
       break;
     }
@@ -229,6 +242,13 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
           chosenVo = *static_cast<char**>(p->data);
         else
           pinVideoOutput();  // the output has just closed
+        break;
+      }
+      if (e.reply_userdata == kHwdecCurrent) {
+        if (p->format == MPV_FORMAT_STRING)
+          chosenHwdec = *static_cast<char**>(p->data);
+        else
+          pinHardwareDecoder();  // the decoder has just closed
         break;
       }
       const bool on = p->format == MPV_FORMAT_FLAG && *static_cast<int*>(p->data);
@@ -260,34 +280,84 @@ void TWindowsMediaPlayer::Impl::pinVideoOutput() {
   setAsync("vo", chosenVo);
 }
 
-void TWindowsMediaPlayer::Impl::load() {
-  int no = 0;
-  mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
-  // A track file standing for an audio CD's track plays that track from the
-  // disc: mpv shows a CD's tracks as chapters.
-  QByteArray u = url.toUtf8();
-  QByteArray trackOptions;
-  if (const auto track = shell::cdTrackOf(url)) {
-    u = "cdda://" + track->device.toUtf8();
-    trackOptions = "start=#" + QByteArray::number(track->number) + ",end=#" + QByteArray::number(track->number + 1);
-  }
-  const char* plain[] = {"loadfile", u.constData(), "replace", nullptr};
-  const char* withOptions[] = {"loadfile", u.constData(), "replace", trackOptions.constData(), nullptr};
-  const char** cmd = trackOptions.isEmpty() ? plain : withOptions;
+// Likewise each new video decoder probes the hardware decoders again; the
+// first video's answer (often "no" decoder at all) stands for the rest.
+void TWindowsMediaPlayer::Impl::pinHardwareDecoder() {
+  if (hwdecPinned || chosenHwdec.isEmpty()) return;
+  hwdecPinned = true;
+  setAsync("hwdec", chosenHwdec);
+}
+
+namespace {
+
+// loadfile with named arguments: its positional form changed between mpv
+// 0.35 and 0.38 (an index was put before the options).
+int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, const QByteArray& options,
+             int64_t* entry) {
+  mpv_node values[4];
+  char* keys[4];
+  int n = 0;
+  auto add = [&](const char* key, const char* value) {
+    keys[n] = const_cast<char*>(key);
+    values[n].format = MPV_FORMAT_STRING;
+    values[n].u.string = const_cast<char*>(value);
+    ++n;
+  };
+  add("name", "loadfile");
+  add("url", address.constData());
+  add("flags", flags);
+  if (!options.isEmpty()) add("options", options.constData());
+  mpv_node_list list{n, values, keys};
+  mpv_node cmd;
+  cmd.format = MPV_FORMAT_NODE_MAP;
+  cmd.u.list = &list;
   mpv_node result;
-  if (mpv_command_ret(mpv, cmd, &result) < 0) {
-    changed(tracker.force(psReady));
-    emit q->OnMediaError(url);
-    return;
-  }
-  int64_t entry = 0;
+  const int r = mpv_command_node(mpv, &cmd, &result);
+  if (r < 0) return r;
+  *entry = 0;
   if (result.format == MPV_FORMAT_NODE_MAP)
     for (int i = 0; i < result.u.list->num; ++i)
       if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
           result.u.list->values[i].format == MPV_FORMAT_INT64)
-        entry = result.u.list->values[i].u.int64;
+        *entry = result.u.list->values[i].u.int64;
   mpv_free_node_contents(&result);
-  tracker.loadIssued(entry);
+  return r;
+}
+
+}  // namespace
+
+void TWindowsMediaPlayer::Impl::load() {
+  int no = 0;
+  mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
+  const detail::LoadPlan plan = detail::planLoad(url);
+  // A local file reaches no network, whatever playlist or reference it holds.
+  char key[] = "protocol_whitelist";
+  char* keys[] = {key};
+  mpv_node value;
+  value.format = MPV_FORMAT_STRING;
+  value.u.string = const_cast<char*>(kLocalProtocols);
+  mpv_node_list list{plan.network ? 0 : 1, &value, keys};
+  mpv_node options;
+  options.format = MPV_FORMAT_NODE_MAP;
+  options.u.list = &list;
+  for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"}) mpv_set_property(mpv, option, MPV_FORMAT_NODE, &options);
+  QList<int64_t> entries;
+  for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
+    int64_t entry = 0;
+    if (loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", i == 0 ? plan.options : QByteArray(),
+                 &entry) < 0)
+      break;
+    entries << entry;
+  }
+  if (plan.failed || entries.size() != plan.entries.size()) {
+    // Whatever was playing goes: the control holds the failed item now.
+    if (tracker.open() || !entries.isEmpty()) command({"stop"});
+    tracker.loadIssued({});
+    changed(tracker.force(psReady));
+    emit q->OnMediaError(url);
+    return;
+  }
+  tracker.loadIssued(entries);
 }
 
 void TWindowsMediaPlayer::Impl::stop() {

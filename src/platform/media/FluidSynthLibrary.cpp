@@ -1,0 +1,72 @@
+// FluidSynth is opened when the first MIDI file plays rather than linked to
+// the program: it brings some sixty libraries (sound servers, SDL, GLib) that
+// start-up would otherwise map. The functions the MIDI stream uses are
+// defined here with their own names and forward to the library's.
+#include "platform/media/FluidSynthLibrary.h"
+
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <type_traits>
+
+namespace {
+
+void* library() {
+  static void* const handle = [] {
+    void* h = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+    return h ? h : dlopen("libfluidsynth.so", RTLD_NOW | RTLD_LOCAL);
+  }();
+  return handle;
+}
+
+// Calls the library's function of that name; without the library a function
+// returns zero or null.
+template <auto Self, typename... A>
+auto call(const char* name, A... args) {
+  using F = decltype(Self);
+  using R = std::invoke_result_t<F, A...>;
+  static const F target = library() ? reinterpret_cast<F>(dlsym(library(), name)) : nullptr;
+  if (target) return target(args...);
+  if constexpr (!std::is_void_v<R>) return R{};
+}
+
+}  // namespace
+
+namespace media {
+
+bool loadFluidSynthLibrary() { return library() != nullptr; }
+
+}  // namespace media
+
+extern "C" {
+fluid_settings_t* new_fluid_settings(void) { return call<&new_fluid_settings>("new_fluid_settings"); }
+void delete_fluid_settings(fluid_settings_t* s) { return call<&delete_fluid_settings>("delete_fluid_settings", s); }
+int fluid_settings_setnum(fluid_settings_t* s, const char* name, double v) {
+  return call<&fluid_settings_setnum>("fluid_settings_setnum", s, name, v);
+}
+int fluid_settings_setint(fluid_settings_t* s, const char* name, int v) {
+  return call<&fluid_settings_setint>("fluid_settings_setint", s, name, v);
+}
+int fluid_settings_setstr(fluid_settings_t* s, const char* name, const char* v) {
+  return call<&fluid_settings_setstr>("fluid_settings_setstr", s, name, v);
+}
+fluid_synth_t* new_fluid_synth(fluid_settings_t* s) { return call<&new_fluid_synth>("new_fluid_synth", s); }
+void delete_fluid_synth(fluid_synth_t* synth) { return call<&delete_fluid_synth>("delete_fluid_synth", synth); }
+int fluid_synth_sfload(fluid_synth_t* synth, const char* file, int reset) {
+  return call<&fluid_synth_sfload>("fluid_synth_sfload", synth, file, reset);
+}
+int fluid_synth_write_s16(fluid_synth_t* synth, int len, void* lout, int loff, int lincr, void* rout, int roff,
+                          int rincr) {
+  return call<&fluid_synth_write_s16>("fluid_synth_write_s16", synth, len, lout, loff, lincr, rout, roff, rincr);
+}
+fluid_player_t* new_fluid_player(fluid_synth_t* synth) { return call<&new_fluid_player>("new_fluid_player", synth); }
+void delete_fluid_player(fluid_player_t* player) { return call<&delete_fluid_player>("delete_fluid_player", player); }
+int fluid_player_add_mem(fluid_player_t* player, const void* buffer, size_t len) {
+  return call<&fluid_player_add_mem>("fluid_player_add_mem", player, buffer, len);
+}
+int fluid_player_play(fluid_player_t* player) { return call<&fluid_player_play>("fluid_player_play", player); }
+int fluid_player_stop(fluid_player_t* player) { return call<&fluid_player_stop>("fluid_player_stop", player); }
+fluid_log_function_t fluid_set_log_function(int level, fluid_log_function_t fun, void* data) {
+  return call<&fluid_set_log_function>("fluid_set_log_function", level, fun, data);
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+// MIDI for libmpv, which cannot decode it: a stream protocol of our own that
+// mpv opens like any file. Its bytes are a WAV whose sound FluidSynth renders
+// with a General MIDI sound font, on a thread of its own, a little ahead of
+// what mpv reads; so duration, position, seeking and the end of the media
+// are mpv's own, as for any audio file.
+
+#include <QByteArray>
+#include <QString>
+
+struct mpv_handle;
+
+namespace media::detail {
+
+// Files played through the synthesiser: ".mid", ".midi", ".rmi", ".kar".
+bool isMidiFile(const QString& path);
+
+// Registers the protocol on mpv (once per handle, before any load).
+void addMidiProtocol(mpv_handle* mpv);
+
+// The address under which mpv plays a MIDI file through the protocol.
+QByteArray midiAddress(const QString& path);
+
+// The General MIDI sound font the synthesiser uses; empty when none is
+// installed.
+QString soundFontFile();
+
+}  // namespace media::detail
