@@ -65,6 +65,27 @@ TEST_F(PlayFileTest, AudioPlaysOverTheBackgroundAndLeavesTheTab) {
   EXPECT_TRUE(waitUntil([&] { return playing(); }));
 }
 
+// Folder names that look like other kinds of file play no part in the route.
+TEST_F(PlayFileTest, VideosInFoldersNamedLikePicturesOrSongsPlayAsVideo) {
+  for (const QString folder : {"Holiday.jpg.export", "Best.mp3s", "Clips.swf", "Old.flv"})
+    ASSERT_TRUE(testsupport::makeVideo(media() + "/" + folder + "/clip.mp4", 1));
+  start();
+  testsupport::MessageCatcher boxes;
+  for (const QString folder : {"Holiday.jpg.export", "Best.mp3s", "Clips.swf", "Old.flv"}) {
+    SCOPED_TRACE(folder.toStdString());
+    MainForm->PageControl1->setCurrentWidget(MainForm->FilesTab);
+    MainForm->CurrentMediaPath = media() + "/" + folder + "/clip.mp4";
+    MainForm->PlayFile();
+    EXPECT_EQ(player()->URL(), MainForm->CurrentMediaPath);
+    EXPECT_FALSE(player()->isHidden());  // with its picture
+    EXPECT_TRUE(MainForm->BackImage->isHidden());
+    EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->ScreenTab);
+    EXPECT_TRUE(MiniControlForm->PlayLabel->isHidden());
+    EXPECT_TRUE(waitUntil([&] { return playing(); }));
+  }
+  EXPECT_EQ(boxes.texts, QStringList());
+}
+
 TEST_F(PlayFileTest, MissingFileChangesNothing) {
   start();
   MainForm->FileSizePanel->setCaption("kept");
@@ -92,6 +113,14 @@ TEST_F(PlayFileTest, DroppedFilesAreTestedAgainstTheMask) {
   EXPECT_EQ(player()->URL(), media() + "/other/clip.mp");
   EXPECT_FALSE(player()->isHidden());
   EXPECT_TRUE(waitUntil([&] { return playing(); }));
+
+  // Today's formats are taken, and listed.
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/other/Song.FLAC", 1));
+  MainForm->DropFilesMessage({{media() + "/other/Song.FLAC"}});
+  EXPECT_EQ(boxes.texts.size(), 1);
+  EXPECT_EQ(player()->URL(), media() + "/other/Song.FLAC");
+  EXPECT_TRUE(player()->isHidden());  // audio
+  EXPECT_TRUE(MainForm->FileListBox1->items().contains("Song.FLAC"));
 }
 
 TEST_F(PlayFileTest, CommandLineFileOpensOneSecondAfterStart) {
