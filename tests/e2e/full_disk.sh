@@ -37,15 +37,7 @@ start_program
 click_at 100 "$FILES_TAB_Y"  # the lists opened at the first line's folder
 sleep 0.3
 shot full-disk-files
-click_at 18 10
-sleep 0.3
-xdotool key Up Return  # File, "Exit          F4"
-for _ in $(seq 100); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after Exit"
-APP_PID=
+exit_by_menu
 
 [ "$(sha256sum <"$WORK/app/History.ini")" = "$history" ] || fail "History.ini changed: $(od -c "$WORK/app/History.ini" | head -n5)"
 [ "$(sha256sum <"$WORK/app/Options.ini")" = "$options" ] || fail "Options.ini changed: $(od -c "$WORK/app/Options.ini")"

@@ -66,16 +66,6 @@ add_to_playlist() {  # the file popup's fourth item, on the first file
   shot "$1"
   xdotool key Return
 }
-exit_by_menu() {
-  click_at 18 10
-  sleep 0.3
-  xdotool key Up Return
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; return 0; }
-    sleep 0.1
-  done
-  fail "the program did not end after Exit"
-}
 
 # 1. The FIFO: the box comes within a second of the start, not after a wait
 # for a writer that never comes.

@@ -37,17 +37,6 @@ start_installed() {
   WIN_X=$X WIN_Y=$Y
   sleep 0.5
 }
-# File, then its last item "Exit          F4"; waits for the program to end.
-exit_by_menu() {
-  click_at 18 10
-  sleep 0.3
-  xdotool key Up Return
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID"; APP_PID=; return 0; }
-    sleep 0.1
-  done
-  fail "the program did not end after Exit"
-}
 
 # 1. First run: untick "Play All Files" (the fourth item after the two
 # commands and the separator) and exit.

@@ -32,8 +32,10 @@ QString configFolder() {
   // The base directory specification ignores relative paths.
   if (root.isEmpty() || QDir::isRelativePath(root)) root = QDir::homePath() + QStringLiteral("/.config");
   QDir().mkpath(root);
+  // Made private if missing; a folder already there (or a link to one, as
+  // kept dotfiles often are) is the user's own choice and used as it is.
   const QString folder = root + u'/' + kFolderName;
-  privateFolder(folder);  // when this fails the write fails and is reported
+  ::mkdir(QFile::encodeName(folder).constData(), 0700);
   return folder;
 }
 

@@ -32,24 +32,28 @@ FileResult fromErrno(int error) {
   return failure(error == ENOENT ? FileResult::Missing : FileResult::Failed, error);
 }
 
+// Reads straight into the buffer that is returned; one byte more than the
+// size seen notices a file that grows while it is read.
 std::optional<QByteArray> readOpen(int fd, const struct stat& st, FileResult& r) {
-  QByteArray bytes;
-  bytes.reserve(qsizetype(st.st_size));
-  char buffer[65536];
+  QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+  qsizetype used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used > kMaxDataFileSize) {
+      r = failure(FileResult::TooLarge);
+      return std::nullopt;
+    }
+    if (used == bytes.size()) bytes.resize(qMin<qsizetype>(used * 2, kMaxDataFileSize + 1));
+    const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       r = fromErrno(errno);
       return std::nullopt;
     }
-    if (n == 0) return bytes;
-    // The file may grow while it is read: the limit holds for what is read.
-    if (bytes.size() + n > kMaxDataFileSize) {
-      r = failure(FileResult::TooLarge);
-      return std::nullopt;
+    if (n == 0) {
+      bytes.truncate(used);
+      return bytes;
     }
-    bytes.append(buffer, n);
+    used += n;
   }
 }
 
@@ -157,7 +161,7 @@ FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   }
   if (fd < 0) return failure(FileResult::Failed, EEXIST);
 
-  if (exists) ::fchmod(fd, st.st_mode & 07777);  // the old file's permissions, where allowed
+  if (exists) ::fchmod(fd, st.st_mode & 0777);  // the old file's permissions
   int error = 0;
   if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error) error = errno;

@@ -89,3 +89,16 @@ click_at() {
 double_click_at() {
   xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click --repeat 2 --delay 80 1
 }
+
+# Chooses File, "Exit          F4" (the menu's last item) and waits for the
+# program to end.
+exit_by_menu() {
+  click_at 18 10
+  sleep 0.3
+  xdotool key Up Return
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; return 0; }
+    sleep 0.1
+  done
+  fail "the program did not end after Exit"
+}
