@@ -38,10 +38,20 @@ void TFLVForm::FormShow() {
   shownBefore_ = true;
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")),
                      viewers::flvPlayerPage(player, MainForm->CurrentMediaPath));
+  // The page's player reads its own folder and the one video it plays: a
+  // local file, or an address the program fetches for it.
+  web::LocalAccess access;
+  access.folders << QFileInfo(player).absolutePath();
+  if (web::isWebAddress(MainForm->CurrentMediaPath))
+    access.webAddress = MainForm->CurrentMediaPath;
+  else
+    access.files << MainForm->CurrentMediaPath;
+  FLVBrowser->setLocalAccess(access);
   loadPage();
 }
 
 void TFLVForm::FormClose() {
+  FLVBrowser->setLocalAccess(web::LocalAccess());
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
   loadPage();
 }

@@ -1,13 +1,13 @@
 #include "viewers/FlashPages.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace viewers {
 
 QString gameMoviePath(const QString& statusText) {
   if (!statusText.contains(QLatin1String(".swf"))) return QString();
   QString path = statusText;
-  path.replace(QLatin1String("%20"), QLatin1String(" "));
 #ifdef Q_OS_WIN
   path.replace(QLatin1String("file:///"), QString());
 #else
@@ -15,7 +15,14 @@ QString gameMoviePath(const QString& statusText) {
   path.replace(QLatin1String("file:///"), QLatin1String("/"));
 #endif
   path.replace(QLatin1Char('/'), QDir::separator());
-  return path;
+  // Every escape is decoded, once, as UTF-8: "%20" is a space as before, and
+  // letters outside ASCII in the game's name or folder come back.
+  return QUrl::fromPercentEncoding(path.toUtf8());
+}
+
+QString flashVarsValue(const QString& value) {
+  // FlashVars are form-encoded: "&", "=", "+" and "%" must not stand for themselves.
+  return QString::fromLatin1(QUrl::toPercentEncoding(value, "/:"));
 }
 
 QString htmlAttributeText(const QString& value) {
@@ -25,7 +32,7 @@ QString htmlAttributeText(const QString& value) {
 
 QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath) {
   const QString p = htmlAttributeText(playerPath);
-  const QString m = htmlAttributeText(mediaPath);
+  const QString m = htmlAttributeText(flashVarsValue(mediaPath));
   return {
       QStringLiteral("<HTML>"),
       QStringLiteral("<BODY BGCOLOR='#000000' LEFTMARGIN='0' TOPMARGIN='0' MARGINWIDTH='0' MARGINHEIGHT='0' "

@@ -8,16 +8,19 @@
 namespace viewers {
 
 // The movie path a hovered link names: empty unless the text contains
-// ".swf"; otherwise "%20" becomes a space, the file URL prefix is dropped
-// (keeping the root on hosts whose paths start at "/") and "/" becomes the
-// host's separator. Nothing else is decoded.
+// ".swf"; otherwise the file URL prefix is dropped (keeping the root on hosts
+// whose paths start at "/"), "/" becomes the host's separator and the
+// percent escapes are decoded once ("%20" a space, "%C3%BC" a "ü").
 QString gameMoviePath(const QString& statusText);
+
+// A value as it is written into FlashVars: percent-encoded but for "/" and ":".
+QString flashVarsValue(const QString& value);
 
 // A value written inside an HTML attribute: & < > ' " as character references.
 QString htmlAttributeText(const QString& value);
 
 // The FLV player page: the player movie at playerPath, handed mediaPath as
-// its flv variable. Eleven lines, without line ends.
+// its flv variable (percent-encoded). Eleven lines, without line ends.
 QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath);
 
 // The page that replaces it when the window closes.

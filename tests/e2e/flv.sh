@@ -1,7 +1,7 @@
 #!/bin/sh
 # An .flv file plays in the FLV window: the generated page's player movie
-# (FLVPlayer.swf, played by Ruffle) shows the video's frames, and a second
-# file replaces the first.
+# (FLVPlayer.swf, played by Ruffle) shows the video's frames, a second file
+# replaces the first, and at its end a video starts again from its start.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -13,6 +13,10 @@ flv() {  # colour, file
 }
 flv red "$WORK/media/red.flv"
 flv blue "$WORK/media/blue.flv"
+# 1.5 s of red, then 1.5 s of green.
+ffmpeg -v error -y -f lavfi -i "color=c=red:size=320x240:rate=25:duration=1.5" \
+  -f lavfi -i "color=c=lime:size=320x240:rate=25:duration=1.5" -filter_complex "[0:v][1:v]concat=n=2:v=1" \
+  -c:v flv1 -q:v 2 -f flv "$WORK/media/short.flv" || fail "ffmpeg short.flv"
 
 start_display
 install_program
@@ -56,5 +60,13 @@ shot files-tab
 double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y"
 wait_colour flv-blue lo lo hi
 grep -q "flv=$WORK/media/blue.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the second video"
+
+# 3. The end of a video: the player loops it, so red comes back after green
+# instead of the last frame staying.
+double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW3_Y"
+wait_colour short-start hi lo lo
+wait_colour short-end lo hi lo
+wait_colour short-again hi lo lo
+grep -q "flv=$WORK/media/short.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the short video"
 
 echo "ok: screenshots in $SHOTS"

@@ -13,15 +13,17 @@ using namespace testsupport;
 namespace {
 
 TEST(FlvPage, ElevenLinesWithTheValuesEscapedInsideTheirAttributes) {
-  const QStringList page = viewers::flvPlayerPage("/z/FLVPlayer.swf", "/m/Tom & Jerry's <1>\".flv");
+  const QStringList page = viewers::flvPlayerPage("/z/it's/FLVPlayer.swf", "/m/Tom & Jerry's <1>\"+50%.flv");
   ASSERT_EQ(page.size(), 11);
   EXPECT_EQ(page[0], "<HTML>");
   EXPECT_EQ(page[4],
-            "<object type='application/x-shockwave-flash' data='/z/FLVPlayer.swf' width='640' height='480'>");
-  EXPECT_EQ(page[5], "<param name='movie' value='/z/FLVPlayer.swf' />");
+            "<object type='application/x-shockwave-flash' data='/z/it&#39;s/FLVPlayer.swf' width='640' "
+            "height='480'>");
+  EXPECT_EQ(page[5], "<param name='movie' value='/z/it&#39;s/FLVPlayer.swf' />");
+  // The media is percent-encoded, so "&", "+" and "%" reach the player as themselves.
   EXPECT_EQ(
       page[7],
-      "<param name='FlashVars' value='flv=/m/Tom &amp; Jerry&#39;s &lt;1&gt;&quot;.flv&amp;autoplay=1&amp;"
+      "<param name='FlashVars' value='flv=/m/Tom%20%26%20Jerry%27s%20%3C1%3E%22%2B50%25.flv&amp;autoplay=1&amp;"
       "margin=0&amp;bgcolor1=ffffff&amp;bgcolor2=ffffff&amp;showplayer=always&amp;showloading=never&amp;"
       "showfullscreen=1&amp;showtime=1' /> ");
   EXPECT_EQ(page[10], "</BODY></HTML>");
@@ -44,7 +46,7 @@ TEST_F(FlvWindowTest, ShowingWritesAndLoadsThePlayerPageAndClosingTheBlankOne) {
   EXPECT_TRUE(text.startsWith("<HTML>\r\n<BODY BGCOLOR='#000000'"));
   EXPECT_TRUE(text.endsWith("</TD></TR></TABLE>\r\n</BODY></HTML>\r\n"));
   EXPECT_TRUE(text.contains("data='" + MainForm->programFile("FLVPlayer.swf") + "'"));
-  EXPECT_TRUE(text.contains("value='flv=" + media() + "/clip.flv&amp;autoplay=1"));
+  EXPECT_TRUE(text.contains("value='flv=" + viewers::flashVarsValue(media() + "/clip.flv") + "&amp;autoplay=1"));
   EXPECT_EQ(FLVForm->FLVBrowser->LocationURL(), QUrl::fromLocalFile(baseFile("temp.html")).toString());
   // Once the page is there, whatever it or the player asks to open is refused.
   bool cancel = false;

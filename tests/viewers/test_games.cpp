@@ -18,20 +18,22 @@ using namespace testsupport;
 
 namespace {
 
-TEST(GameMoviePath, SwfLinksBecomeLocalPathsWithOnlySpacesDecoded) {
+TEST(GameMoviePath, SwfLinksBecomeLocalPathsDecodedOnce) {
   struct Case {
     const char* status;
     const char* path;
   } cases[] = {
       {"file:///opt/Zarvel/Games/Space%20Race.swf", "/opt/Zarvel/Games/Space Race.swf"},
-      {"file:///opt/Games/Tom%27s.swf", "/opt/Games/Tom%27s.swf"},
+      {"file:///opt/Games/Tom%27s.swf", "/opt/Games/Tom's.swf"},
+      {"file:///opt/J%C3%BCrgen/Games/M%C3%BCnze.swf", "/opt/Jürgen/Games/Münze.swf"},
+      {"file:///opt/Games/100%2520.swf", "/opt/Games/100%20.swf"},  // decoded once only
       {"file:///opt/Games/a.swf?level=2", "/opt/Games/a.swf?level=2"},
       {"http://games.example/a.swf", "http://games.example/a.swf"},
       {"file:///opt/Games/A.SWF", ""},
       {"file:///opt/Games/readme.html", ""},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(viewers::gameMoviePath(c.status), c.path) << c.status;
+  for (const auto& c : cases) EXPECT_EQ(viewers::gameMoviePath(c.status), QString::fromUtf8(c.path)) << c.status;
 }
 
 class GamesTabTest : public ProgramFixture {

@@ -19,6 +19,9 @@ class Main extends Sprite {
   var time:TextField;
   var url:String;
   var started = false;
+  var duration = 0.0;
+  var lastTime = -1.0;
+  var still = 0;
 
   static function main() {
     flash.Lib.current.addChild(new Main());
@@ -41,7 +44,9 @@ class Main extends Sprite {
     var nc = new NetConnection();
     nc.connect(null);
     stream = new NetStream(nc);
-    stream.client = {onMetaData: function(_:Dynamic) {}};
+    stream.client = {onMetaData: function(info:Dynamic) {
+      if (info != null && info.duration != null) duration = info.duration;
+    }};
     stream.addEventListener(NetStatusEvent.NET_STATUS, onStatus);
     video = new Video(w, h);
     video.x = margin;
@@ -58,10 +63,11 @@ class Main extends Sprite {
       time.y = stage.stageHeight - margin - 20;
       time.width = 200;
       addChild(time);
-      addEventListener(Event.ENTER_FRAME, function(_) {
-        time.text = clock(stream.time);
-      });
     }
+    addEventListener(Event.ENTER_FRAME, function(_) {
+      if (time != null) time.text = clock(stream.time);
+      watchEnd();
+    });
     if (param(params.autoplay, "0") == "1") start();
     else stage.addEventListener(MouseEvent.CLICK, function(_) start());
   }
@@ -82,8 +88,26 @@ class Main extends Sprite {
     stream.play(url);
   }
 
+  // Loop back to the start at the end, as a simple player does. Players do
+  // not all report the end (NetStream.Play.Stop), so a stream that stands
+  // still at its last second for half a second has ended too.
   function onStatus(e:NetStatusEvent) {
-    // Loop back to the start at the end, as a simple player does.
-    if (e.info.code == "NetStream.Play.Stop") stream.seek(0);
+    if (e.info.code == "NetStream.Play.Stop") restart();
+  }
+
+  function watchEnd() {
+    if (!started) return;
+    var t = stream.time;
+    still = t == lastTime ? still + 1 : 0;
+    lastTime = t;
+    if (duration > 0 && t >= duration - 1 && still >= 15) restart();
+  }
+
+  function restart() {
+    still = 0;
+    lastTime = -1;
+    // Seeking back leaves some players paused on the old frame: play anew.
+    stream.close();
+    stream.play(url);
   }
 }

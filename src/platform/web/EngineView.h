@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QUrl>
+
+#include "platform/web/LocalAccess.h"
 #include <QWidget>
 #include <functional>
 
@@ -21,10 +23,14 @@ class EngineView : public QWidget {
   std::function<void(bool ok)> loadFinished;
 
   virtual void load(const QUrl& url) = 0;
-  virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
   virtual QUrl url() const = 0;
-  // A script run in the main world of every document once it is ready.
-  virtual void addDocumentReadyScript(const QString& name, const QString& source) = 0;
+  // Starts a new loopback origin for this view's pages, serving page (if not
+  // empty) at "/" and what access allows; returns it. The view's earlier
+  // origin stops answering.
+  virtual QUrl serve(const LocalAccess& access, const QString& page) = 0;
+  // A script run in the main world of every document once it is ready; a
+  // script of the same name is replaced.
+  virtual void setDocumentReadyScript(const QString& name, const QString& source) = 0;
   virtual void setPageBackground(const QColor& colour) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/web/RufflePage.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,34 +20,46 @@ QString jsString(const QString& s) {
   return out;
 }
 
-QString folderText(const QUrl& folder) {
-  QString s = folder.toString(QUrl::FullyEncoded);
+QString folderPath(const QString& folder) {
+  QString s = originPath(folder);
   if (!s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
   return s;
 }
 
 }  // namespace
 
-QUrl ruffleFolderUrl() {
-  return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle/"));
+QString ruffleFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle/"); }
+
+QString originPath(const QString& localPath) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(localPath).path(), "/"));
 }
 
-QUrl flashMovieUrl(const QString& movie) {
+QString flashLocalPath(const QString& movie) {
   // A scheme of two letters or more; "C:" is a drive, not a scheme.
   static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-  if (scheme.match(movie).hasMatch()) return QUrl(movie);
-  return QUrl::fromLocalFile(movie);
+  if (!scheme.match(movie).hasMatch()) return movie;
+  const QUrl url(movie);
+  return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-QString ruffleConfigScript(const QUrl& ruffleFolder) {
+QString ruffleConfigScript(const RuffleSetup& setup) {
+  // The web address is matched in the form the page's URL parser gives it,
+  // which is the form Ruffle asks for.
+  const QString rewrite =
+      setup.webAddress.isEmpty()
+          ? QString()
+          : QStringLiteral(", urlRewriteRules: [[new RegExp(\"^\" + new URL(%1).href.replace("
+                           "/[.*+?^${}()|[\\]\\\\\\/]/g, \"\\\\$&\") + \"$\"), "
+                           "new URL(\"/?web\", location.href).href]]")
+                .arg(jsString(setup.webAddress));
   return QStringLiteral(
              "window.RufflePlayer = window.RufflePlayer || {};\n"
              "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {"
-             "publicPath: %1, autoplay: \"on\", unmuteOverlay: \"hidden\", splashScreen: false});\n")
-      .arg(jsString(folderText(ruffleFolder)));
+             "publicPath: %1, autoplay: \"on\", unmuteOverlay: \"hidden\", splashScreen: false%2});\n")
+      .arg(jsString(folderPath(setup.folder)), rewrite);
 }
 
-QString ruffleInjectionScript(const QUrl& ruffleFolder) {
+QString ruffleInjectionScript(const RuffleSetup& setup) {
   return QStringLiteral(
              "(function () {\n"
              "  if (window.__ruffleInjected || !document.querySelector(\"object, embed\")) return;\n"
@@ -56,13 +69,18 @@ QString ruffleInjectionScript(const QUrl& ruffleFolder) {
              "  s.src = %2;\n"
              "  (document.head || document.documentElement).appendChild(s);\n"
              "})();\n")
-      .arg(ruffleConfigScript(ruffleFolder),
-           jsString(folderText(ruffleFolder) + QStringLiteral("ruffle.js")));
+      .arg(ruffleConfigScript(setup), jsString(folderPath(setup.folder) + QStringLiteral("ruffle.js")));
 }
 
-QString rufflePlayerPage(const QUrl& ruffleFolder, const QUrl& movieUrl, const RuffleSettings& settings) {
+QString rufflePlayerPage(const RuffleSetup& setup, const QString& movie, const RuffleSettings& settings) {
+  const QString local = flashLocalPath(movie);
+  // Relative addresses in the movie name files beside it, as when a movie is
+  // opened by itself (not beside the page, as for a movie inside a page).
+  const QString base = local.isEmpty() ? QUrl(movie).resolved(QUrl(QStringLiteral("."))).toString()
+                                       : folderPath(QFileInfo(local).absolutePath());
   QJsonObject options{
-      {QStringLiteral("url"), movieUrl.toString(QUrl::FullyEncoded)},
+      {QStringLiteral("url"), local.isEmpty() ? movie : originPath(local)},
+      {QStringLiteral("base"), base},
       {QStringLiteral("autoplay"), settings.autoplay ? QStringLiteral("on") : QStringLiteral("off")},
       {QStringLiteral("backgroundColor"), settings.backgroundColor},
       {QStringLiteral("quality"), settings.quality},
@@ -82,10 +100,14 @@ QString rufflePlayerPage(const QUrl& ruffleFolder, const QUrl& movieUrl, const R
              "</head><body><script>\n"
              "var player = window.RufflePlayer.newest().createPlayer();\n"
              "document.body.appendChild(player);\n"
-             "player.load(%4);\n"
+             // Keys reach the movie without a click: the player takes the
+             // page's focus once it runs, and again whenever the view regains it.
+             "function focusPlayer() { player.focus(); }\n"
+             "window.addEventListener(\"focus\", focusPlayer);\n"
+             "Promise.resolve(player.load(%4)).then(focusPlayer);\n"
              "</script></body></html>\n")
-      .arg(settings.backgroundColor, ruffleConfigScript(ruffleFolder),
-           jsString(folderText(ruffleFolder) + QStringLiteral("ruffle.js")), json);
+      .arg(settings.backgroundColor, ruffleConfigScript(setup),
+           jsString(folderPath(setup.folder) + QStringLiteral("ruffle.js")), json);
 }
 
 }  // namespace web

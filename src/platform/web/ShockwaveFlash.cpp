@@ -1,5 +1,6 @@
 #include "platform/web/ShockwaveFlash.h"
 
+#include <QFileInfo>
 #include <QPalette>
 
 #include "platform/web/EngineView.h"
@@ -30,8 +31,18 @@ void TShockwaveFlash::Play() {
   s.scale = Scale.left(1).toLower() + Scale.mid(1);  // "ShowAll" is Ruffle's "showAll"
   s.wmode = WMode.toLower();
   s.menu = Menu;
-  const QUrl folder = ruffleFolderUrl();
-  view_->setHtml(rufflePlayerPage(folder, flashMovieUrl(Movie), s), folder);
+  // The movie reads its own file and folder and Ruffle's; a movie from the
+  // web reads no local file, only itself, fetched by the program.
+  RuffleSetup setup;
+  LocalAccess access;
+  access.folders << setup.folder;
+  if (isWebAddress(Movie)) {
+    setup.webAddress = access.webAddress = Movie;
+  } else if (const QString path = flashLocalPath(Movie); !path.isEmpty()) {
+    access.files << path;
+    access.folders << QFileInfo(path).absolutePath();
+  }
+  view_->load(view_->serve(access, rufflePlayerPage(setup, Movie, s)));
   view_->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/web/WebBrowser.h"
 
+#include <QFileInfo>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
@@ -11,7 +12,9 @@
 namespace web {
 
 QString navigationUrl(const QString& pathOrAddress) {
-  return flashMovieUrl(pathOrAddress).toString(QUrl::FullyEncoded);
+  const QString path = flashLocalPath(pathOrAddress);
+  return path.isEmpty() ? QUrl(pathOrAddress).toString(QUrl::FullyEncoded)
+                        : QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
 }
 
 TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent) {
@@ -25,39 +28,48 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent) {
 void TWebBrowser::createEngine() {
   view_ = createEngineView(this);
   if (!view_) return;
-  // Pages with a plain Flash object play through Ruffle.
-  view_->addDocumentReadyScript(QStringLiteral("ruffle"), ruffleInjectionScript(ruffleFolderUrl()));
   view_->acceptNavigation = [this](const QUrl& url, bool isMainFrame) {
     return pageNavigation(url, isMainFrame);
   };
   view_->linkHovered = [this](const QString& link) {
-    emit OnStatusTextChange(link.isEmpty() ? QString() : QUrl(link).toString(QUrl::FullyEncoded));
+    emit OnStatusTextChange(link.isEmpty() ? QString() : outward(QUrl(link)).toString(QUrl::FullyEncoded));
   };
   view_->loadFinished = [this](bool) {
-    url_ = view_->url().toString(QUrl::FullyEncoded);
+    url_ = outward(view_->url()).toString(QUrl::FullyEncoded);
     emit OnDocumentComplete(url_);
   };
   setFocusProxy(view_);
+}
+
+QUrl TWebBrowser::outward(const QUrl& url) const {
+  if (origin_.isEmpty()) return url;
+  const QString path = originLocalPath(origin_, url);
+  return path.isEmpty() ? url : QUrl::fromLocalFile(path);
+}
+
+QUrl TWebBrowser::inward(const QUrl& url) const {
+  return url.isLocalFile() && !origin_.isEmpty() ? originFileUrl(origin_, url.toLocalFile()) : url;
 }
 
 // The handlers may run a modal window, which must not happen inside the
 // engine's own callback: a navigation the page starts in its main frame is
 // held back, asked about from the event loop, and started again if allowed.
 bool TWebBrowser::pageNavigation(const QUrl& url, bool isMainFrame) {
-  if (!approved_.isEmpty() && url == approved_) {
+  if (!approved_.isEmpty() && url.adjusted(QUrl::NormalizePathSegments) == approved_.adjusted(QUrl::NormalizePathSegments)) {
     approved_.clear();
     return true;
   }
+  const QString reported = outward(url).toString(QUrl::FullyEncoded);
   if (!isMainFrame) {
     bool cancel = false;
-    emit OnBeforeNavigate2(url.toString(QUrl::FullyEncoded), cancel);
+    emit OnBeforeNavigate2(reported, cancel);
     return !cancel;
   }
   QPointer<TWebBrowser> self(this);
-  QTimer::singleShot(0, this, [self, url] {
+  QTimer::singleShot(0, this, [self, url, reported] {
     if (!self) return;
     bool cancel = false;
-    emit self->OnBeforeNavigate2(url.toString(QUrl::FullyEncoded), cancel);
+    emit self->OnBeforeNavigate2(reported, cancel);
     if (cancel || !self || !self->view_) return;
     self->approved_ = url;
     self->view_->load(url);
@@ -78,7 +90,21 @@ void TWebBrowser::Navigate(const QString& url) {
   }
   if (!view_) createEngine();
   if (!view_) return;
-  approved_ = QUrl(target);
+  const QUrl asked(target);
+  if (asked.isLocalFile()) {
+    // Pages with a plain Flash object play through Ruffle, which reads the
+    // page's folder, its own and what the owner allowed.
+    const QString path = asked.toLocalFile();
+    RuffleSetup setup;
+    setup.webAddress = extra_.webAddress;
+    LocalAccess access = extra_;
+    access.folders << QFileInfo(path).absolutePath() << setup.folder;
+    view_->setDocumentReadyScript(QStringLiteral("ruffle"), ruffleInjectionScript(setup));
+    origin_ = view_->serve(access, QString());
+    approved_ = inward(asked);
+  } else {
+    approved_ = asked;
+  }
   view_->load(approved_);
 }
 

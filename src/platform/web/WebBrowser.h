@@ -1,11 +1,15 @@
 #pragma once
 // The web browser control. The web engine behind it is created on the first
 // navigation, never at start-up, so a program that never shows a page pays
-// nothing for it.
+// nothing for it. A local page is served from a loopback origin of its own
+// that reads only its folder (and what setLocalAccess adds); the browser's
+// events still speak of it by its file URL.
 
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/web/LocalAccess.h"
 
 namespace web {
 
@@ -18,6 +22,8 @@ class TWebBrowser : public QWidget {
   QString LocationURL() const { return url_; }
   // Whether the engine has been created (the first navigation does it).
   bool hasEngine() const { return view_ != nullptr; }
+  // What the next local pages may read besides their own folder and Ruffle's.
+  void setLocalAccess(const LocalAccess& access) { extra_ = access; }
 
  signals:
   // Raised before every navigation, the browser's own and the page's;
@@ -29,6 +35,9 @@ class TWebBrowser : public QWidget {
 
  private:
   void createEngine();
+  // Between the origin's addresses and the file URLs the events report.
+  QUrl outward(const QUrl& url) const;
+  QUrl inward(const QUrl& url) const;
 
   QString url_;
   // Asks the handlers about a navigation the page started.
@@ -36,6 +45,8 @@ class TWebBrowser : public QWidget {
 
   class EngineView* view_ = nullptr;
   QUrl approved_;  // a navigation the handlers already allowed
+  QUrl origin_;    // where the current local page is served
+  LocalAccess extra_;
 };
 
 // The URL a path or address names: an address with a scheme stays as it

@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 
 #include "platform/web/EngineView.h"
+#include "platform/web/engine/FileServer.h"
 
 // Qt's global share context, exported by QtGui without a public header.
 // The engine needs it; Qt makes it at start-up only when asked before the
@@ -69,9 +70,10 @@ class View : public web::EngineView {
   explicit View(QWidget* parent) : EngineView(parent) {
     view_ = new QWebEngineView(this);
     page_ = new Page(this, view_);
-    // Local pages read local files (Ruffle fetches its .wasm and the movies
-    // from file:// URLs); media start without a user gesture.
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // No page reads local files by itself: what a page may read is served
+    // from its loopback origin. Media start without a user gesture.
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     view_->setPage(page_);
     auto* layout = new QVBoxLayout(this);
@@ -86,10 +88,20 @@ class View : public web::EngineView {
     });
   }
 
+  ~View() override {
+    if (!origin_.isEmpty()) engine::FileServer::instance().closeOrigin(origin_);
+  }
+
   void load(const QUrl& url) override { view_->load(url); }
-  void setHtml(const QString& html, const QUrl& baseUrl) override { view_->setHtml(html, baseUrl); }
   QUrl url() const override { return view_->url(); }
-  void addDocumentReadyScript(const QString& name, const QString& source) override {
+  QUrl serve(const web::LocalAccess& access, const QString& page) override {
+    engine::FileServer& server = engine::FileServer::instance();
+    if (!origin_.isEmpty()) server.closeOrigin(origin_);
+    origin_ = server.openOrigin(access, page);
+    return origin_;
+  }
+  void setDocumentReadyScript(const QString& name, const QString& source) override {
+    for (const QWebEngineScript& old : page_->scripts().find(name)) page_->scripts().remove(old);
     QWebEngineScript script;
     script.setName(name);
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
@@ -103,6 +115,7 @@ class View : public web::EngineView {
  private:
   QWebEngineView* view_;
   Page* page_;
+  QUrl origin_;
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// What a page shown by the web engine may read of the local disk. Pages and
+// movies are never given file:// access: they are served from a loopback
+// origin of their own, http://<token>.localhost:<port>/, whose paths are the
+// local paths and which serves only the files allowed here.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace web {
+
+struct LocalAccess {
+  QStringList folders;  // the regular files directly inside each (not below)
+  QStringList files;    // single files
+  QString webAddress;   // an http(s) address fetched by the program, served at "/?web"
+};
+
+// Whether access lets a page read the local file at path. Only absolute
+// paths without "." or ".." steps, of regular files, count, compared after resolving symbolic
+// links, so a link planted in an allowed folder reaches nothing outside it.
+bool localAccessAllows(const LocalAccess& access, const QString& path);
+
+// Whether address is one the program fetches for a page (http or https).
+bool isWebAddress(const QString& address);
+
+// The address at which origin serves a local path, and the local path an
+// address of origin names (empty for addresses of other origins).
+QUrl originFileUrl(const QUrl& origin, const QString& path);
+QString originLocalPath(const QUrl& origin, const QUrl& url);
+
+// The place of the fetched web address on an origin.
+QUrl originWebUrl(const QUrl& origin);
+
+// A fresh origin: a random 128-bit token as the host's first label.
+QUrl newOrigin(quint16 port);
+
+}  // namespace web

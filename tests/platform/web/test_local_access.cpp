@@ -1,0 +1,122 @@
+// What pages of the web engine may read: the access rule, and the loopback
+// server that applies it.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/web/LocalAccess.h"
+#include "platform/web/engine/FileServer.h"
+
+namespace {
+
+bool write(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+class LocalAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    root = dir.path();
+    ASSERT_TRUE(QDir(root).mkpath("games/sub"));
+    for (const char* name : {"games/a.swf", "games/data.txt", "games/sub/inner.txt", "outside.txt", "video.flv"})
+      ASSERT_TRUE(write(root + "/" + name, "x"));
+    ASSERT_TRUE(QFile::link(root + "/outside.txt", root + "/games/link.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/games/fifo.txt").constData(), 0600), 0);
+    access.folders << root + "/games";
+    access.files << root + "/video.flv";
+  }
+  QTemporaryDir dir;
+  QString root;
+  web::LocalAccess access;
+};
+
+TEST_F(LocalAccessTest, OnlyRegularFilesDirectlyInTheFoldersAndTheNamedFiles) {
+  struct Case {
+    const char* path;
+    bool allowed;
+  } cases[] = {
+      {"/games/a.swf", true},
+      {"/games//data.txt", true},  // a run of separators names one
+      {"/video.flv", true},
+      {"/outside.txt", false},
+      {"/games/sub/inner.txt", false},  // below the folder
+      {"/games/../outside.txt", false},
+      {"/games/./a.swf", false},
+      {"/games/link.txt", false},  // a link leading out of the folder
+      {"/games/fifo.txt", false},
+      {"/games", false},
+      {"/games/missing.swf", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(web::localAccessAllows(access, root + c.path), c.allowed) << c.path;
+  EXPECT_FALSE(web::localAccessAllows(access, "games/a.swf"));  // relative
+  EXPECT_FALSE(web::localAccessAllows(web::LocalAccess(), root + "/games/a.swf"));
+}
+
+TEST(LocalOrigin, LocalPathsMapToTheOriginAndBack) {
+  const QUrl origin = web::newOrigin(4321);
+  EXPECT_TRUE(origin.host().endsWith(".localhost"));
+  EXPECT_EQ(origin.host().size(), 32 + 10);
+  EXPECT_NE(web::newOrigin(4321).host(), origin.host());
+  const QString path = QString::fromUtf8("/home/u/Jürgen/it's #1 100%.swf");
+  const QUrl url = web::originFileUrl(origin, path);
+  EXPECT_EQ(url.port(), 4321);
+  EXPECT_EQ(web::originLocalPath(origin, url), path);
+  EXPECT_EQ(web::originLocalPath(web::newOrigin(4321), url), "");  // another origin's address
+  EXPECT_EQ(web::originLocalPath(origin, QUrl("http://elsewhere.example/home/u/a.swf")), "");
+  EXPECT_EQ(web::originWebUrl(origin).toString(), origin.toString() + "?web");
+  EXPECT_TRUE(web::isWebAddress("HTTPS://x.example/a.swf"));
+  for (const char* no : {"file:///x.swf", "ftp://x.example/a.swf", "/x.swf", "http:///x.swf"})
+    EXPECT_FALSE(web::isWebAddress(no)) << no;
+}
+
+// One raw HTTP request to the server; returns the status line and the body.
+QPair<QByteArray, QByteArray> get(quint16 port, const QByteArray& host, const QByteArray& target) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  QByteArray reply;
+  QEventLoop loop;
+  QObject::connect(&socket, &QTcpSocket::connected, [&] {
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+  });
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { reply += socket.readAll(); });
+  QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const int end = reply.indexOf("\r\n\r\n");
+  return {reply.left(reply.indexOf("\r\n")), end < 0 ? QByteArray() : reply.mid(end + 4)};
+}
+
+TEST_F(LocalAccessTest, TheServerAnswersOnlyItsOriginsAndOnlyWithWhatTheyAllow) {
+  ASSERT_TRUE(write(root + "/games/a.swf", "FWS movie"));
+  engine::FileServer& server = engine::FileServer::instance();
+  const QUrl origin = server.openOrigin(access, "<p>page</p>");
+  const quint16 port = origin.port();
+  const QByteArray host = origin.authority().toLatin1();
+  const auto path = [&](const char* p) { return QUrl::toPercentEncoding(root + p, "/"); };
+
+  EXPECT_EQ(get(port, host, "/"), qMakePair(QByteArray("HTTP/1.1 200 OK"), QByteArray("<p>page</p>")));
+  EXPECT_EQ(get(port, host, path("/games/a.swf")),
+            qMakePair(QByteArray("HTTP/1.1 200 OK"), QByteArray("FWS movie")));
+  EXPECT_EQ(get(port, host, path("/outside.txt")).first, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, host, path("/games/") + "%2E%2E/outside.txt").first, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, host, path("/games/fifo.txt")).first, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, host, "/?web").first, "HTTP/1.1 404 Not Found");  // no web address given
+  // Another token, or none, reaches nothing; a closed origin neither.
+  const QByteArray other = web::newOrigin(port).authority().toLatin1();
+  EXPECT_EQ(get(port, other, path("/games/a.swf")).first, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, "127.0.0.1:" + QByteArray::number(port), path("/games/a.swf")).first,
+            "HTTP/1.1 404 Not Found");
+  server.closeOrigin(origin);
+  EXPECT_EQ(get(port, host, path("/games/a.swf")).first, "HTTP/1.1 404 Not Found");
+}
+
+}  // namespace
