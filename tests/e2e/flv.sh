@@ -49,6 +49,10 @@ wait_colour() {  # name r g b (each 'hi' or 'lo')
 wait_colour flv-red hi lo lo
 grep -q "flv=$WORK/media/red.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the video"
 
+# The window keeps its place between showings: out of the file list's way.
+xdotool windowmove "$(flv_window)" 620 250
+sleep 0.3
+
 # 2. A second .flv from the file list: the window is closed (blank page) and
 # shown again with a new player page for it. Both windows are centred, so the
 # main window comes to the top first, as a click on it would bring it.
