@@ -105,9 +105,7 @@ void TMainForm::buildFilesTab() {
   Label1 = new QLabel(QStringLiteral("Recent Directorys:"), Panel2);
   Label1->setFont(arial(11));
   Panel2->children()->addFixed(Label1, {224, 12, 94, 14});
-  FavDirCombo = new QComboBox(Panel2);
-  FavDirCombo->setEditable(true);
-  FavDirCombo->setInsertPolicy(QComboBox::NoInsert);
+  FavDirCombo = new toolkit::TComboBox(Panel2);
   FavDirCombo->setFont(arial(12, true));
   FavDirCombo->setAccessibleName(QStringLiteral("Recent Directorys:"));
   Panel2->children()->addFixed(FavDirCombo, {320, 8, 466, 23}, true, 800);

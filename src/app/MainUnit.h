@@ -11,6 +11,7 @@
 
 #include "files/FileActionRules.h"
 #include "platform/shell/Shell.h"
+#include "platform/toolkit/ComboBox.h"
 #include "platform/toolkit/ImageButton.h"
 
 class QAction;
@@ -87,7 +88,7 @@ class TMainForm : public QMainWindow {
   toolkit::TPanel* Panel2;
   toolkit::TDriveComboBox* DriveComboBox1;
   QLabel* Label1;
-  QComboBox* FavDirCombo;
+  toolkit::TComboBox* FavDirCombo;
   toolkit::TPanel* Panel1;
   toolkit::TPanel* Panel3;
   toolkit::TPanel* DesktopDirPanel;

@@ -2,8 +2,6 @@
 // the folder list's handlers, the shortcut panels, Refresh List and the file
 // count.
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -46,17 +44,6 @@ QList<QByteArray> recentFolderLines(const QComboBox* box) {
   return lines;
 }
 
-// Only choosing from the drop-down navigates: Enter in the recent-folder box's
-// text does nothing.
-class SwallowEnter : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-  }
-};
 }  // namespace
 
 void TMainForm::connectFilesHandlers() {
@@ -64,8 +51,9 @@ void TMainForm::connectFilesHandlers() {
   menus::bindClick(RefreshList1, this, &TMainForm::RefreshList1Click);
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Click, this, &TMainForm::DirectoryListBox1Click);
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &TMainForm::DirectoryListBox1Change);
-  connect(FavDirCombo, &QComboBox::activated, this, [this] { FavDirComboClick(); });
-  FavDirCombo->lineEdit()->installEventFilter(new SwallowEnter(FavDirCombo));
+  // Only a choice from the drop-down: typing, Enter and leaving the box
+  // neither move the lists nor drop an entry.
+  connect(FavDirCombo, &toolkit::TComboBox::Click, this, [this] { FavDirComboClick(); });
   connect(DesktopDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DesktopDirPanelClick);
   connect(DocumentsDirPanel, &toolkit::TPanel::Click, this, &TMainForm::DocumentsDirPanelClick);
   for (toolkit::TPanel* p : {DesktopDirPanel, DocumentsDirPanel}) {
@@ -128,7 +116,12 @@ void TMainForm::FavDirComboClick() {
     return;
   }
   toolkit::ShowMessage(QStringLiteral("Directory Does Not Exist.."));
-  if (index >= 0) FavDirCombo->removeItem(index);
+  // The entry chosen, even if the list changed while the message was shown.
+  if (index >= 0 && index < FavDirCombo->count() && FavDirCombo->itemText(index) == dir)
+    FavDirCombo->removeItem(index);
+  // The box does not go on to show the next entry as if it had been chosen.
+  FavDirCombo->setCurrentIndex(-1);
+  FavDirCombo->setEditText(QString());
 }
 
 void TMainForm::DesktopDirPanelClick() {

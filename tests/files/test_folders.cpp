@@ -188,17 +188,56 @@ TEST_F(FoldersTest, ShortcutPanelsOpenTheirFoldersAndLookPressedWhileHeld) {
   EXPECT_EQ(p->Color(), MainForm->ListColour);
 }
 
-TEST_F(FoldersTest, TypingAFolderAndEnterInTheRecentBoxDoesNothing) {
-  const QString music = dir("music"), other = dir("other");
-  ASSERT_TRUE(writeFile(baseFile("History.ini"), (music + "\r\n" + other + "\r\n").toUtf8()));
+// Keys go to the box itself, as the window delivers them (the box forwards
+// them to its text); the whole program's check under X is tests/e2e.
+TEST_F(FoldersTest, OnlyAChoiceFromTheDropDownMovesTheListsOrDropsAnEntry) {
+  const QString music = dir("music"), other = dir("other"), gone = media() + "/gone";
+  const QStringList history{music, other, gone};
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (history.join("\r\n") + "\r\n").toUtf8()));
   start();
   MainForm->show();
+  MainForm->activateWindow();
   auto* box = MainForm->FavDirCombo;
   box->setFocus();
-  box->lineEdit()->setText(other);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(box->lineEdit(), &enter);
-  testsupport::pump(50);
+  testsupport::pump(20);
+  auto key = [](QWidget* to, int k, const QString& text = {}) {
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent e(t, k, Qt::NoModifier, text);
+      QApplication::sendEvent(to, &e);
+    }
+  };
+  auto type = [&](const QString& text) {
+    box->lineEdit()->selectAll();
+    for (QChar c : text) key(box, 0, c);
+  };
+  testsupport::MessageCatcher boxes;
+  type(other.toUpper());  // matches an entry without regard to case
+  key(box, Qt::Key_Return);
+  type(other);
+  key(box, Qt::Key_Return);
+  key(box, Qt::Key_Down);
+  type(gone);
+  MainForm->FileListBox1->setFocus();  // leaving the box
+  testsupport::pump(20);
+  EXPECT_TRUE(boxes.texts.isEmpty());
   EXPECT_EQ(MainForm->FileListBox1->Directory(), music);
-  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(entries(), history);
+
+  // Chosen in the open list with Enter: reported, dropped, and the box empty.
+  auto choose = [&](int row) {
+    box->setFocus();
+    box->showPopup();
+    testsupport::pump(20);
+    box->view()->setCurrentIndex(box->model()->index(row, 0));
+    key(box->view(), Qt::Key_Return);
+    testsupport::pump(20);
+  };
+  choose(2);
+  EXPECT_EQ(boxes.texts, QStringList({"Directory Does Not Exist.."}));
+  EXPECT_EQ(entries(), QStringList({music, other}));
+  EXPECT_EQ(box->currentText(), "");
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), music);
+  choose(1);
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), other);
+  EXPECT_EQ(box->currentText(), other);
 }

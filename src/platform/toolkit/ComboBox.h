@@ -1,0 +1,28 @@
+#pragma once
+// An editable drop-down box whose Click is raised only when an entry is
+// chosen from its drop-down list (with the pointer, or with Enter in the
+// open list). Typing, Enter in the text, the arrow keys, the wheel and leaving
+// the box change at most the text: they never raise Click and never add an
+// entry.
+
+#include <QComboBox>
+
+namespace toolkit {
+
+class TComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TComboBox(QWidget* parent);
+
+  void hidePopup() override;
+
+ signals:
+  void Click(int index);  // the entry chosen from the drop-down
+
+ private:
+  // The row the list held as it closed: the list reports a choice right after
+  // closing itself, and only that report is a choice from the drop-down.
+  int closingRow_ = -1;
+};
+
+}  // namespace toolkit
