@@ -13,6 +13,7 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/MetafileProcess.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ class FailFast : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   toolkit::TApplication app(argc, argv);
+#ifdef ZARVEL_METAFILE_CONVERTER
+  toolkit::metafile::setConverterPath(QStringLiteral(ZARVEL_METAFILE_CONVERTER));
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FailFast);
   return RUN_ALL_TESTS();
