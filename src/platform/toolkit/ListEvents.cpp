@@ -7,14 +7,16 @@
 
 namespace toolkit {
 
-TListEvents::TListEvents(QAbstractItemView* list) : QObject(list), list_(list) {
+TListEvents::TListEvents(QAbstractItemView* list) : QObject(list), viewport_(list->viewport()) {
   list->setAcceptDrops(true);
   list->viewport()->setAcceptDrops(true);
   list->viewport()->installEventFilter(this);
 }
 
 bool TListEvents::eventFilter(QObject* watched, QEvent* e) {
-  if (watched != list_->viewport()) return false;
+  // The viewport's last events come while the list is being destroyed, when
+  // it can no longer be asked anything: only the pointer kept is compared.
+  if (watched != viewport_) return false;
   switch (e->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

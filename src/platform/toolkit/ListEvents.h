@@ -37,7 +37,7 @@ class TListEvents : public QObject {
 
  private:
   bool accepts(QObject* source) const { return OnDragOver && OnDragOver(source); }
-  QAbstractItemView* list_;
+  QObject* viewport_;  // the list's viewport, whose events these are
 };
 
 // The row under a point of the list's viewport; -1 below the last entry.
