@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "platform/toolkit/JpegDecode.h"
 #include "platform/toolkit/Metafile.h"
 
 namespace toolkit {
@@ -40,12 +41,22 @@ void TRasterGraphic::LoadFromFile(const QString& fileName) {
   QFile file(fileName);
   QImageReader reader(openPicture(file), format_);
   reader.setAutoDetectImageFormat(false);  // each class reads its own format only
+  bool reduced = false;
   if (decodeSize_) {
     const QSize natural = reader.size();
     const QSize target = natural.isValid() ? decodeSize_(natural) : QSize();
-    if (target.isValid() && !target.isEmpty() &&
-        (target.width() < natural.width() || target.height() < natural.height()))
-      reader.setScaledSize(target);
+    reduced = target.isValid() && !target.isEmpty() &&
+              (target.width() < natural.width() || target.height() < natural.height());
+    if (reduced) reader.setScaledSize(target);
+  }
+  if (!reduced) {
+    file.seek(0);
+    QImage full = readFullSize(file);
+    if (!full.isNull()) {
+      image_ = std::move(full);
+      return;
+    }
+    file.seek(0);
   }
   QImage img;
   if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
@@ -71,6 +82,8 @@ QImage TRasterGraphic::toImage(const QSize& size) const {
   // picture is reduced several times.
   return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+QImage TJPEGImage::readFullSize(QFile& file) const { return decodeJpegFullSize(file); }
 
 void TBitmap::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+class QFile;
 class QPainter;
 
 namespace toolkit {
@@ -63,6 +64,9 @@ class TRasterGraphic : public TGraphic {
 
  protected:
   TRasterGraphic(const char* format, const char* invalidText) : format_(format), invalidText_(invalidText) {}
+  // A faster reader of the whole picture at its own size than Qt's, where the
+  // class has one; a null image leaves the file to Qt's reader.
+  virtual QImage readFullSize(QFile&) const { return {}; }
   QImage image_;
 
  private:
@@ -92,6 +96,9 @@ class TJPEGImage : public TRasterGraphic {
  public:
   TJPEGImage() : TRasterGraphic("jpeg", "JPEG image is not valid") {}
   std::unique_ptr<TGraphic> clone() const override { return std::make_unique<TJPEGImage>(*this); }
+
+ protected:
+  QImage readFullSize(QFile& file) const override;
 };
 
 class TGIFImage : public TRasterGraphic {

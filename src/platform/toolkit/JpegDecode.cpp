@@ -1,0 +1,82 @@
+#include "platform/toolkit/JpegDecode.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace toolkit {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return: it jumps back to the decode with the reason kept.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf back;
+};
+
+[[noreturn]] void failed(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->back, 1);
+}
+void quiet(j_common_ptr, int) {}  // warnings (a truncated file, say) keep what was decoded
+
+// The decode itself, with no object that has a destructor between the jump
+// point and the jump.
+bool decode(const unsigned char* data, std::size_t size, QImage* out) {
+  jpeg_decompress_struct info;
+  ErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = failed;
+  errors.base.emit_message = quiet;
+  if (setjmp(errors.back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  // Colour and grey pictures come out as B, G, R, padding: QImage's RGB32
+  // in memory. CMYK pictures are left to Qt's reader.
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  jpeg_start_decompress(&info);
+  *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  if (out->isNull()) {  // too large to hold
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  JSAMPROW rows[16];
+  while (info.output_scanline < info.output_height) {
+    JDIMENSION n = 0;
+    for (; n < 16 && info.output_scanline + n < info.output_height; ++n)
+      rows[n] = out->scanLine(int(info.output_scanline + n));
+    if (jpeg_read_scanlines(&info, rows, n) == 0) break;  // the data ended
+  }
+  jpeg_abort_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+QImage decodeJpegFullSize(QFile& file) {
+  // Mapped, the file is read once, by the decoder itself.
+  const qint64 size = file.size();
+  uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  QByteArray copy;
+  if (!mapped) copy = file.readAll();
+  const auto* data = mapped ? mapped : reinterpret_cast<const uchar*>(copy.constData());
+  const std::size_t length = mapped ? std::size_t(size) : std::size_t(copy.size());
+  QImage image;
+  if (length == 0 || !decode(data, length, &image)) image = QImage();
+  if (mapped) file.unmap(mapped);
+  return image;
+}
+
+}  // namespace toolkit

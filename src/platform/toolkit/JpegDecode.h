@@ -1,0 +1,16 @@
+#pragma once
+// Full-size JPEG decoding straight into the picture's own pixels: libjpeg
+// writes each row in the 32-bit layout the picture is drawn from, so there is
+// no conversion pass and no second copy of the picture.
+
+#include <QImage>
+
+class QFile;
+
+namespace toolkit {
+
+// The picture at its own size, or a null image when the file is no JPEG this
+// decoder reads (the caller then reports it, or asks Qt's reader).
+QImage decodeJpegFullSize(QFile& file);
+
+}  // namespace toolkit

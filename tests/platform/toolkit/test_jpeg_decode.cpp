@@ -1,0 +1,64 @@
+// Full-size JPEG decoding by libjpeg straight into the picture: the same
+// pixels as Qt's own reader for every kind of JPEG, CMYK left to Qt's reader,
+// and broken files refused.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/toolkit/JpegDecode.h"
+#include "platform/toolkit/Picture.h"
+
+TEST(JpegDecodeTest, PixelsAreQtsReadersForEveryKindOfJpeg) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QStringList options;  // ImageMagick's
+    bool decodedHere;
+  } cases[] = {
+      {"colour.jpg", {"-size", "97x61", "plasma:fractal", "-sampling-factor", "2x2"}, true},
+      {"full-chroma.jpg", {"-size", "64x48", "plasma:fractal", "-sampling-factor", "1x1"}, true},
+      {"progressive.jpg", {"-size", "80x50", "plasma:fractal", "-interlace", "JPEG"}, true},
+      {"grey.jpg", {"-size", "33x17", "gradient:", "-colorspace", "Gray"}, true},
+      {"cmyk.jpg", {"-size", "40x30", "plasma:fractal", "-colorspace", "CMYK"}, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.path() + "/" + c.name;
+    ASSERT_EQ(QProcess::execute("convert", QStringList{"-seed", "3"} + c.options + QStringList{path}), 0) << c.name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage here = toolkit::decodeJpegFullSize(file);
+    EXPECT_EQ(!here.isNull(), c.decodedHere) << c.name;
+
+    QImageReader qt(path, "jpeg");
+    const QImage expected = qt.read().convertToFormat(QImage::Format_RGB32);
+    toolkit::TJPEGImage jpeg;
+    jpeg.LoadFromFile(path);
+    EXPECT_EQ(jpeg.image().convertToFormat(QImage::Format_RGB32), expected) << c.name;
+  }
+}
+
+TEST(JpegDecodeTest, BrokenFilesAreRefused) {
+  QTemporaryDir dir;
+  const QString good = dir.path() + "/good.jpg";
+  ASSERT_EQ(QProcess::execute("convert", {"-size", "64x48", "plasma:fractal", good}), 0);
+  QFile f(good);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {{"empty.jpg", {}}, {"header-only.jpg", bytes.left(20)}, {"not-jpeg.jpg", QByteArray(500, 'x')}};
+  for (const Case& c : cases) {
+    QFile out(dir.path() + "/" + c.name);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.bytes);
+    out.close();
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(toolkit::decodeJpegFullSize(out).isNull()) << c.name;
+    toolkit::TJPEGImage jpeg;
+    EXPECT_THROW(jpeg.LoadFromFile(out.fileName()), toolkit::EInvalidGraphic) << c.name;
+  }
+}
