@@ -51,6 +51,9 @@ void TMainForm::connectFilesHandlers() {
   menus::bindClick(RefreshList1, this, &TMainForm::RefreshList1Click);
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Click, this, &TMainForm::DirectoryListBox1Click);
   connect(DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &TMainForm::DirectoryListBox1Change);
+  // A long folder is complete only after the change: the count and the
+  // current file's place are shown again then.
+  connect(FileListBox1, &toolkit::TFileListBox::Loaded, this, &TMainForm::UpdateFileCount);
   // Only a choice from the drop-down: typing, Enter and leaving the box
   // neither move the lists nor drop an entry.
   connect(FavDirCombo, &toolkit::TComboBox::Click, this, [this] { FavDirComboClick(); });
@@ -160,12 +163,9 @@ void TMainForm::UpdateFileCount() {
 }
 
 void TMainForm::ShowPositionOf(const QString& name) {
-  // Every entry is compared (exactly); the last equal one stays selected.
-  const int n = FileListBox1->count();
-  for (int i = 0; i < n; ++i) {
-    if (FileListBox1->item(i) == name) {
-      FileListBox1->setItemIndex(i);
-      FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(n));
-    }
-  }
+  // Every entry is compared (exactly); the last equal one is selected.
+  const int i = FileListBox1->lastIndexOf(name);
+  if (i < 0) return;
+  FileListBox1->setItemIndex(i);
+  FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));
 }

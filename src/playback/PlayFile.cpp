@@ -7,6 +7,7 @@
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
@@ -18,13 +19,14 @@
 void TMainForm::PlayFile() {
   using playback::MediaClass;
   const QString path = CurrentMediaPath;
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists() || info.isDir()) return;
+  // Through the file name's own bytes: a name that is not UTF-8 opens too.
+  const shell::PathInfo info = shell::pathInfo(path);
+  if (path.isEmpty() || !info.exists || info.isDir) return;
 
   // Selection and count, when the file list holds the file's name.
   const QString name = shell::namePart(path);
   ShowPositionOf(name);
-  FileSizePanel->setCaption(playback::sizeText(info.size()));
+  FileSizePanel->setCaption(playback::sizeText(info.size));
 
   if (FLVForm->isVisible()) FLVForm->close();
   if (ImageViewerForm->isVisible()) ImageViewerForm->close();

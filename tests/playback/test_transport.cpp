@@ -1,7 +1,10 @@
 // Transport and status with real files: previous and next, the play-all
 // chain, the status panel and pictures, a playback error, buffering of a slow
 // stream, the seek bar and the volume.
+#include <cstdio>
+
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -12,6 +15,7 @@
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Timer.h"
@@ -105,6 +109,28 @@ TEST_F(TransportTest, PlayAllOpensTheNextEntryAboutASecondAfterTheEndAndWraps) {
   open("a.mp4");
   ASSERT_TRUE(waitUntil([&] { return opened.size() >= 3; }, 20000)) << opened.join(",").toStdString();
   EXPECT_EQ(opened.mid(0, 3), QStringList({"a.mp4", "b.mp4", "a.mp4"}));
+}
+
+// A file whose name is not UTF-8 (bytes FF FE) is opened through its own
+// bytes, and the chain plays it and goes on past it.
+TEST_F(TransportTest, PlayAllPassesThroughANameThatIsNotUtf8) {
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/a.mp4", 1));
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/c.mp4", 1));
+  const QByteArray odd = "\xff\xfe.mp4";
+  ASSERT_EQ(::rename(QFile::encodeName(media() + "/c.mp4").constData(),
+                     (QFile::encodeName(media()) + "/" + odd).constData()), 0);
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/c.mp4", 1));
+  start();
+  ASSERT_EQ(MainForm->FileListBox1->count(), 3);
+  QStringList opened;
+  QObject::connect(player(), &media::TWindowsMediaPlayer::OnStatusChange, MainForm, [&] {
+    if (state() == media::psTransitioning) opened << shell::namePart(player()->URL());
+  });
+  testsupport::MessageCatcher boxes;
+  open("a.mp4");
+  ASSERT_TRUE(waitUntil([&] { return opened.size() >= 4; }, 25000)) << opened.join(",").toStdString();
+  EXPECT_EQ(opened.mid(0, 4), QStringList({"a.mp4", "c.mp4", shell::decodeName(odd), "a.mp4"}));
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
 }
 
 TEST_F(TransportTest, WithPlayAllOffTheEndIsWhereItStops) {

@@ -6,6 +6,7 @@
 #include "platform/media/AsxPlaylist.h"
 #include "platform/media/MidiStream.h"
 #include "platform/shell/Drives.h"
+#include "platform/shell/FileNames.h"
 
 namespace media::detail {
 namespace {
@@ -18,8 +19,10 @@ bool oneOf(const QString& ext, std::initializer_list<const char*> list) {
   return false;
 }
 
+// A local file goes to mpv as its name's own bytes, so that a name that is
+// not UTF-8 opens too.
 QByteArray localAddress(const QString& path) {
-  return isMidiFile(path) ? midiAddress(path) : QFile::encodeName(path);
+  return isMidiFile(path) ? midiAddress(path) : shell::encodeName(path);
 }
 
 LoadPlan asxPlan(const QString& path) {

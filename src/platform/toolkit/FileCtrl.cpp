@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <stdexcept>
 
@@ -136,8 +137,19 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent), model
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
   setIconSize(QSize(16, 16));
+  // The start folder is listed when the list is first used or shown: at
+  // start-up the program moves it elsewhere first.
   dir_ = cleanFolderPath(QDir::currentPath());
-  rebuild();
+  QTimer::singleShot(0, this, [this] { ensureBuilt(); });
+}
+
+void TDirectoryListBox::ensureBuilt() const {
+  if (!built_) const_cast<TDirectoryListBox*>(this)->rebuild();
+}
+
+void TDirectoryListBox::showEvent(QShowEvent* e) {
+  ensureBuilt();
+  QListView::showEvent(e);
 }
 
 void TDirectoryListBox::setFileList(TFileListBox* fileList) {
@@ -169,6 +181,7 @@ void TDirectoryListBox::setDirectory(const QString& dir) {
 }
 
 void TDirectoryListBox::rebuild() {
+  built_ = true;
   const QModelIndex current = model_->index(model_->build(dir_));
   selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
   scrollTo(current);
@@ -179,6 +192,7 @@ void TDirectoryListBox::openSelected() {
 }
 
 int TDirectoryListBox::ItemIndex() const {
+  ensureBuilt();
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.first().row();
 }
@@ -189,7 +203,10 @@ QString TDirectoryListBox::itemPath(int index) const {
   return QDir::toNativeSeparators(model_->entries()[index].path);
 }
 
-int TDirectoryListBox::count() const { return int(model_->entries().size()); }
+int TDirectoryListBox::count() const {
+  ensureBuilt();
+  return int(model_->entries().size());
+}
 
 QString TDirectoryListBox::itemText(int index) const {
   if (index < 0 || index >= count())

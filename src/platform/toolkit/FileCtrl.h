@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/toolkit/FileMask.h"
 
@@ -71,20 +72,29 @@ class TDirectoryListBox : public QListView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   class Model;
   void rebuild();
+  void ensureBuilt() const;  // the start folder is read on first use
   void openSelected();
 
   Model* model_;
   QPointer<TFileListBox> fileList_;
   QPointer<TDriveComboBox> drive_;
   QString dir_;  // "/" separators
+  bool built_ = false;
 };
 
 // The files of a folder that match the mask, by bare name, kept in name
 // order (case-insensitive). Setting the selection from code raises no event.
+//
+// The folder is read when the list is next used or shown, never twice for one
+// change. A long folder is read in slices: the first entries are shown at once
+// and the rest are read and sorted on a worker thread, after which the whole
+// list replaces them, the selected name stays selected, and Loaded is raised.
+// Changing the folder, the mask or the entries meanwhile drops that read.
 class TFileListBox : public QListView {
   Q_OBJECT
  public:
@@ -92,6 +102,7 @@ class TFileListBox : public QListView {
   static constexpr const char* kMimeType = "application/x-zarvel-filelist";
 
   explicit TFileListBox(QWidget* parent);
+  ~TFileListBox() override;
   void setDirList(TDirectoryListBox* dirList);
 
   QString Directory() const;
@@ -109,14 +120,23 @@ class TFileListBox : public QListView {
   // picker) there; a file path also selects the file.
   void setFileName(const QString& path);
 
-  // The entries (a sorted string list). item() and remove() throw
+  // The entries shown (while a long folder is read, its first part). Names
+  // are lossless text (shell::decodeName). item() and remove() throw
   // std::out_of_range for an index outside the list.
   int count() const;
   QString item(int index) const;
+  // Every entry: waits for a folder still being read.
   QStringList items() const;
+  // The last entry with exactly this name; -1 when none.
+  int lastIndexOf(const QString& name) const;
   void clear();
   void add(const QString& name);  // inserted in name order; shown without a glyph
   void remove(int index);
+  // True while the rest of a long folder is read.
+  bool isLoading() const;
+  // How many directory entries are read before the first ones are shown and
+  // the rest goes to a worker thread. Tests make it small.
+  static void setReadSliceForTesting(int entries);
 
   int ItemIndex() const;                   // -1 when nothing is selected
   void setItemIndex(int index);            // no click event; -1 clears
@@ -129,7 +149,8 @@ class TFileListBox : public QListView {
   void DblClick();
   // Every press, before the list handles it; x and y in viewport coordinates.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Click();  // the selection changed by mouse or keyboard
+  void Click();   // the selection changed by mouse or keyboard
+  void Loaded();  // a long folder's read ended: the list is complete
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -137,16 +158,27 @@ class TFileListBox : public QListView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   class Model;
+  struct Loading;
   void reread();
+  void ensureRead() const;  // reads a folder marked for reading
+  void readNow();
+  void finishLoading() const;  // waits for the worker and takes its list
+  void cancelLoading();
+  void takeLoaded(quint64 generation);
   void selectName(const QString& name);
 
   Model* model_;
   QPointer<TDirectoryListBox> dirList_;
   FileMask mask_;
   QString dir_;  // "/" separators
+  bool stale_ = false;       // the folder is to be read
+  quint64 generation_ = 0;   // counts reads, so a late result of an old one is dropped
+  QString pendingName_;      // to select once a long folder is complete
+  std::unique_ptr<Loading> loading_;
 };
 
 }  // namespace toolkit

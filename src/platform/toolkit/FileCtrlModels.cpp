@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMimeData>
 
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileListing.h"
 
 namespace toolkit {
@@ -19,9 +20,9 @@ QVariant TFileListBox::Model::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-      return names_[row];
+      return names_.displayText(row);
     case Qt::DecorationRole:
-      if (showGlyphs_ && fromFolder_[row]) return glyph_;
+      if (showGlyphs_ && names_.fromFolder(row)) return glyph_;
       return {};
     default:
       return {};
@@ -40,7 +41,7 @@ QStringList TFileListBox::Model::mimeTypes() const {
 QMimeData* TFileListBox::Model::mimeData(const QModelIndexList& indexes) const {
   QStringList dragged;
   for (const QModelIndex& i : indexes)
-    if (i.isValid() && i.row() < names_.size()) dragged << names_[i.row()];
+    if (i.isValid() && i.row() < names_.size()) dragged << names_.name(i.row());
   auto* mime = new QMimeData;
   const QString text = dragged.join(u'\n');
   mime->setText(text);
@@ -48,25 +49,23 @@ QMimeData* TFileListBox::Model::mimeData(const QModelIndexList& indexes) const {
   return mime;
 }
 
-void TFileListBox::Model::setNames(QStringList names) {
+void TFileListBox::Model::setNames(FileNameList names) {
   beginResetModel();
   names_ = std::move(names);
-  fromFolder_.assign(names_.size(), true);
   endResetModel();
 }
 
 void TFileListBox::Model::insert(const QString& name) {
-  const int row = int(fileNameInsertPos(names_, name));
+  const QByteArray bytes = shell::encodeName(name);
+  const int row = int(names_.insertPos(bytes));
   beginInsertRows({}, row, row);
-  names_.insert(row, name);
-  fromFolder_.insert(fromFolder_.begin() + row, false);
+  names_.insertSorted(bytes, false);
   endInsertRows();
 }
 
 void TFileListBox::Model::removeAt(int row) {
   beginRemoveRows({}, row, row);
   names_.removeAt(row);
-  fromFolder_.erase(fromFolder_.begin() + row);
   endRemoveRows();
 }
 

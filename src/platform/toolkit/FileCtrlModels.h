@@ -1,6 +1,6 @@
 #pragma once
-// The models behind the folder list and the file list: plain string lists,
-// no item object per entry, so 100,000 files cost one QString each.
+// The models behind the folder list and the file list: no item object per
+// entry; the file list keeps its names as bytes in one block (FileNameList).
 
 #include <QAbstractListModel>
 #include <QIcon>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/FileNameList.h"
 
 namespace toolkit {
 
@@ -22,17 +23,16 @@ class TFileListBox::Model : public QAbstractListModel {
   QMimeData* mimeData(const QModelIndexList& indexes) const override;
   Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
-  const QStringList& names() const { return names_; }
-  void setNames(QStringList names);  // sorted names read from the folder
-  void insert(const QString& name);  // a name put in from elsewhere
+  const FileNameList& names() const { return names_; }
+  void setNames(FileNameList names);  // sorted
+  void insert(const QString& name);   // a name put in from elsewhere
   void removeAt(int row);
   void setShowGlyphs(bool on);
   void setGlyph(const QIcon& icon) { glyph_ = icon; }
 
  private:
-  QStringList names_;
-  std::vector<bool> fromFolder_;  // which rows get the glyph
-  QIcon glyph_;                   // one icon shared by every row
+  FileNameList names_;  // entries read from the folder get the glyph
+  QIcon glyph_;         // one icon shared by every row
   bool showGlyphs_ = true;
 };
 

@@ -3,10 +3,14 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/FileCtrlModels.h"
 #include "platform/toolkit/FileListing.h"
@@ -19,7 +23,18 @@ namespace {
   throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
 }
 
+// Directory entries read on the user-interface thread before a folder counts
+// as long: some 20,000 take a few milliseconds.
+int readSlice = 20000;
+
 }  // namespace
+
+// The rest of a long folder, read and sorted on a worker thread.
+struct TFileListBox::Loading {
+  std::atomic<bool> cancel{false};
+  std::thread thread;
+  FileNameList names;  // the worker's result, taken once it has joined
+};
 
 TFileListBox::TFileListBox(QWidget* parent)
     : QListView(parent), model_(new Model(this)), mask_(QStringLiteral("*.*")) {
@@ -37,6 +52,10 @@ TFileListBox::TFileListBox(QWidget* parent)
   dir_ = cleanFolderPath(QDir::currentPath());
   reread();
 }
+
+TFileListBox::~TFileListBox() { cancelLoading(); }
+
+void TFileListBox::setReadSliceForTesting(int entries) { readSlice = std::max(1, entries); }
 
 void TFileListBox::setDirList(TDirectoryListBox* dirList) {
   if (dirList_ == dirList) return;
@@ -63,15 +82,99 @@ void TFileListBox::setMask(const QString& mask) {
 void TFileListBox::Update() { reread(); }
 
 void TFileListBox::reread() {
-  QStringList names = readFolderEntries(dir_, EntryKind::Files, &mask_);
-  sortFileNames(names);
-  model_->setNames(std::move(names));
+  // Marked only: the folder, mask and start folder set one after another at
+  // start-up make one read, when the list is first used or painted.
+  cancelLoading();
+  pendingName_.clear();
+  ++generation_;
+  if (stale_) return;
+  stale_ = true;
+  QTimer::singleShot(0, this, [this] { ensureRead(); });
+}
+
+void TFileListBox::ensureRead() const {
+  if (stale_) const_cast<TFileListBox*>(this)->readNow();
+}
+
+void TFileListBox::showEvent(QShowEvent* e) {
+  ensureRead();
+  QListView::showEvent(e);
+}
+
+void TFileListBox::readNow() {
+  stale_ = false;
+  auto reader = std::make_unique<FolderReader>(dir_, EntryKind::Files, &mask_);
+  FileNameList names;
+  if (reader->read(names, readSlice)) {
+    names.sort();
+    names.squeeze();
+    model_->setNames(std::move(names));
+    return;
+  }
+  FileNameList first = names;
+  first.sort();
+  model_->setNames(std::move(first));
+
+  // A long folder: the worker goes on from here, with its own copy of what
+  // is shown, and hands back the whole list sorted.
+  loading_ = std::make_unique<Loading>();
+  Loading* job = loading_.get();
+  const quint64 generation = generation_;
+  job->thread = std::thread([this, job, generation, reader = std::move(reader), names = std::move(names)]() mutable {
+    constexpr qsizetype kSlice = 16384;
+    while (!job->cancel.load(std::memory_order_relaxed) && !reader->read(names, kSlice)) {
+    }
+    reader.reset();
+    if (job->cancel) return;
+    names.sort(&job->cancel);
+    names.squeeze();
+    job->names = std::move(names);
+    if (job->cancel) return;
+    QMetaObject::invokeMethod(this, [this, generation] { takeLoaded(generation); }, Qt::QueuedConnection);
+  });
+}
+
+void TFileListBox::takeLoaded(quint64 generation) {
+  if (!loading_ || generation != generation_) return;
+  finishLoading();
+}
+
+void TFileListBox::finishLoading() const {
+  if (!loading_) return;
+  auto* self = const_cast<TFileListBox*>(this);
+  self->loading_->thread.join();
+  FileNameList names = std::move(self->loading_->names);
+  self->loading_.reset();
+  // The name the user (or the program) selected in the first part stays
+  // selected; setting it raises no click.
+  const int shown = ItemIndex();
+  const QByteArray selected = shell::encodeName(shown >= 0 ? item(shown) : pendingName_);
+  self->pendingName_.clear();
+  self->model_->setNames(std::move(names));
+  if (!selected.isEmpty()) {
+    const qsizetype row = model_->names().find(selected);
+    if (row >= 0) self->setItemIndex(int(row));
+  }
+  // Raised from the event loop, also when a caller waited for the list.
+  QMetaObject::invokeMethod(self, [self] { emit self->Loaded(); }, Qt::QueuedConnection);
+}
+
+void TFileListBox::cancelLoading() {
+  if (!loading_) return;
+  loading_->cancel = true;
+  loading_->thread.join();
+  loading_.reset();
+}
+
+bool TFileListBox::isLoading() const {
+  ensureRead();
+  return loading_ != nullptr;
 }
 
 QString TFileListBox::FileName() const {
   const int i = ItemIndex();
   if (i < 0) return {};
-  return QDir::toNativeSeparators(joinFolder(dir_, model_->names()[i]));
+  return QDir::toNativeSeparators(joinFolder(dir_, model_->names().name(i)));
 }
 
 void TFileListBox::setFileName(const QString& path) {
@@ -79,11 +182,12 @@ void TFileListBox::setFileName(const QString& path) {
   if (clean.isEmpty()) return;
   QString folder = clean;
   QString name;
-  if (const QFileInfo info(clean); !info.isDir()) {
-    folder = cleanFolderPath(info.absolutePath());
-    name = info.fileName();
+  if (!shell::pathInfo(clean).isDir) {
+    const QFileInfo parts(clean);  // only splits the text
+    folder = cleanFolderPath(parts.absolutePath());
+    name = parts.fileName();
   }
-  if (!QFileInfo(folder).isDir()) return;
+  if (!shell::pathInfo(folder).isDir) return;
   if (dirList_)
     dirList_->setDirectory(folder);
   else
@@ -92,31 +196,58 @@ void TFileListBox::setFileName(const QString& path) {
 }
 
 void TFileListBox::selectName(const QString& name) {
+  ensureRead();
+  if (loading_) pendingName_ = name;
   // The exact name first; else the first one equal but for case, as the
   // file systems that ignore case would find it.
-  const QStringList& names = model_->names();
-  const auto exact = std::lower_bound(names.begin(), names.end(), name, fileNameLess);
-  if (exact != names.end() && *exact == name) return setItemIndex(int(exact - names.begin()));
-  const auto loose = std::find_if(names.begin(), names.end(), [&](const QString& n) {
-    return n.compare(name, Qt::CaseInsensitive) == 0;
-  });
-  setItemIndex(loose == names.end() ? -1 : int(loose - names.begin()));
+  const FileNameList& names = model_->names();
+  if (const qsizetype exact = names.find(shell::encodeName(name)); exact >= 0) return setItemIndex(int(exact));
+  for (qsizetype i = 0; i < names.size(); ++i)
+    if (names.name(i).compare(name, Qt::CaseInsensitive) == 0) return setItemIndex(int(i));
+  setItemIndex(-1);
 }
 
-int TFileListBox::count() const { return int(model_->names().size()); }
+int TFileListBox::count() const {
+  ensureRead();
+  return int(model_->names().size());
+}
 
 QString TFileListBox::item(int index) const {
   if (index < 0 || index >= count()) throwBadIndex(index);
-  return model_->names()[index];
+  return model_->names().name(index);
 }
 
-QStringList TFileListBox::items() const { return model_->names(); }
+QStringList TFileListBox::items() const {
+  ensureRead();
+  finishLoading();
+  const FileNameList& names = model_->names();
+  QStringList all;
+  all.reserve(names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) all.append(names.name(i));
+  return all;
+}
 
-void TFileListBox::clear() { model_->setNames({}); }
+int TFileListBox::lastIndexOf(const QString& name) const {
+  ensureRead();
+  return int(model_->names().lastIndexOf(shell::encodeName(name)));
+}
 
-void TFileListBox::add(const QString& name) { model_->insert(name); }
+void TFileListBox::clear() {
+  cancelLoading();
+  stale_ = false;
+  pendingName_.clear();
+  model_->setNames({});
+}
+
+void TFileListBox::add(const QString& name) {
+  ensureRead();
+  finishLoading();
+  model_->insert(name);
+}
 
 void TFileListBox::remove(int index) {
+  ensureRead();
+  finishLoading();
   if (index < 0 || index >= count()) throwBadIndex(index);
   model_->removeAt(index);
 }

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileMask.h"
+#include "platform/toolkit/FileNameList.h"
 
 #ifdef Q_OS_LINUX
 #include <dirent.h>
@@ -15,23 +18,43 @@
 
 namespace toolkit {
 
-namespace {
-
 #ifdef Q_OS_LINUX
 // readdir gives the entry type with the name on most file systems, so a
 // folder of 100,000 files is listed without a stat per file; the mask is
-// tested on the raw name before it is decoded.
-QStringList readWithReaddir(const QString& folder, EntryKind kind, const FileMask* mask) {
-  QStringList names;
-  DIR* dir = opendir(QFile::encodeName(folder).constData());
-  if (!dir) return names;
+// tested on the raw name, which is kept as it is.
+struct FolderReader::State {
+  DIR* dir = nullptr;
+  EntryKind kind;
+  FileMask mask;
+  bool masked = false;
+  ~State() {
+    if (dir) closedir(dir);
+  }
+};
+
+FolderReader::FolderReader(const QString& folder, EntryKind kind, const FileMask* mask) : d_(new State) {
+  d_->dir = opendir(shell::encodeName(folder).constData());
+  d_->kind = kind;
+  if (mask) d_->mask = *mask, d_->masked = true;
+}
+
+bool FolderReader::read(FileNameList& names, qsizetype budget) {
+  DIR* dir = d_->dir;
+  if (!dir) return true;
   const int fd = dirfd(dir);
-  while (const dirent* e = readdir(dir)) {
+  const bool wantFiles = d_->kind == EntryKind::Files;
+  const FileMask* mask = wantFiles && d_->masked ? &d_->mask : nullptr;
+  for (qsizetype seen = 0; seen < budget; ++seen) {
+    const dirent* e = readdir(dir);
+    if (!e) {
+      closedir(dir);
+      d_->dir = nullptr;
+      return true;
+    }
     const char* name = e->d_name;
     if (name[0] == '.') continue;  // hidden, and "." and ".."
     const QByteArrayView raw(name);
-    const bool wantFiles = kind == EntryKind::Files;
-    if (wantFiles && mask && !mask->matchesEncoded(raw)) continue;
+    if (mask && !mask->matchesEncoded(raw)) continue;
     bool ok;
     switch (e->d_type) {
       case DT_REG:
@@ -49,38 +72,49 @@ QStringList readWithReaddir(const QString& folder, EntryKind kind, const FileMas
       default:
         ok = false;
     }
-    if (ok) names.append(QString::fromLocal8Bit(raw));
+    if (ok && !names.append(raw, true)) return true;  // beyond what one list holds
   }
-  closedir(dir);
-  return names;
+  return false;
+}
+#else
+// The portable way, for systems without readdir's entry types.
+struct FolderReader::State {
+  QDirIterator it;
+  EntryKind kind;
+  FileMask mask;
+  bool masked = false;
+};
+
+FolderReader::FolderReader(const QString& folder, EntryKind kind, const FileMask* mask)
+    : d_(new State{QDirIterator(folder, (kind == EntryKind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot),
+                   kind, mask ? *mask : FileMask(), mask != nullptr}) {}
+
+bool FolderReader::read(FileNameList& names, qsizetype budget) {
+  for (qsizetype seen = 0; seen < budget; ++seen) {
+    if (!d_->it.hasNext()) return true;
+    d_->it.next();
+    const QString name = d_->it.fileName();
+    if (d_->kind == EntryKind::Files && d_->masked && !d_->mask.matches(name)) continue;
+    if (!names.append(shell::encodeName(name), true)) return true;
+  }
+  return false;
 }
 #endif
 
-// The portable way, for systems without readdir's entry types.
-[[maybe_unused]] QStringList readWithIterator(const QString& folder, EntryKind kind, const FileMask* mask) {
-  QStringList names;
-  const QDir::Filters filters = (kind == EntryKind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot;
-  QDirIterator it(folder, filters);
-  while (it.hasNext()) {
-    it.next();
-    const QString name = it.fileName();
-    if (kind == EntryKind::Files && mask && !mask->matches(name)) continue;
-    names.append(name);
-  }
-  return names;
-}
-
-}  // namespace
+FolderReader::~FolderReader() = default;
 
 QStringList readFolderEntries(const QString& folder, EntryKind kind, const FileMask* mask) {
-#ifdef Q_OS_LINUX
-  return readWithReaddir(folder, kind, mask);
-#else
-  return readWithIterator(folder, kind, mask);
-#endif
+  FileNameList found;
+  FolderReader reader(folder, kind, mask);
+  while (!reader.read(found, std::numeric_limits<qsizetype>::max())) {
+  }
+  QStringList names;
+  names.reserve(found.size());
+  for (qsizetype i = 0; i < found.size(); ++i) names.append(found.name(i));
+  return names;
 }
 
-bool fileNameLess(const QString& a, const QString& b) {
+bool fileNameLess(QStringView a, QStringView b) {
   // The same order as QString::compare without case, then with case, but
   // ASCII letters are folded here: sorting 100,000 names mostly compares
   // ASCII, and Qt's general folding costs several times more.
@@ -93,16 +127,15 @@ bool fileNameLess(const QString& a, const QString& b) {
     if ((x | y) >= 0x80) {
       // Not ASCII: Qt decides from here (from the start of a surrogate pair).
       if (i > 0 && p[i - 1].isHighSurrogate()) --i;
-      if (const int c = QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive))
-        return c < 0;
-      return a < b;
+      if (const int c = a.mid(i).compare(b.mid(i), Qt::CaseInsensitive)) return c < 0;
+      return a.compare(b) < 0;
     }
     if (x >= 'A' && x <= 'Z') x += 32;
     if (y >= 'A' && y <= 'Z') y += 32;
     if (x != y) return x < y;
   }
   if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
+  return a.compare(b) < 0;
 }
 
 void sortFileNames(QStringList& names) { std::sort(names.begin(), names.end(), fileNameLess); }

@@ -5,12 +5,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <memory>
+
+#include "platform/toolkit/FileMask.h"
 
 namespace toolkit {
 
-class FileMask;
+class FileNameList;
 
 enum class EntryKind { Files, Folders };
+
+// Reads one folder a slice at a time, so that a caller can show the first
+// entries, or hand the rest of a long folder to another thread.
+class FolderReader {
+ public:
+  // The mask applies to files (every file when it is null).
+  FolderReader(const QString& folder, EntryKind kind, const FileMask* mask = nullptr);
+  ~FolderReader();
+  FolderReader(const FolderReader&) = delete;
+  FolderReader& operator=(const FolderReader&) = delete;
+  // Adds the visible entries among the next `budget` the folder gives (every
+  // entry counts, listed or not) to names, as their bytes. True when the
+  // folder is done (or cannot be read).
+  bool read(FileNameList& names, qsizetype budget);
+
+ private:
+  struct State;
+  std::unique_ptr<State> d_;
+};
 
 // Bare names of the visible entries of a folder: regular files matching the
 // mask (every file when it is null), or subfolders. Hidden entries (a leading
@@ -18,7 +41,7 @@ enum class EntryKind { Files, Folders };
 QStringList readFolderEntries(const QString& folder, EntryKind kind, const FileMask* mask = nullptr);
 
 // Name order of the lists: without regard to case, ties by exact text.
-bool fileNameLess(const QString& a, const QString& b);
+bool fileNameLess(QStringView a, QStringView b);
 void sortFileNames(QStringList& names);
 // Where a name goes in a list sorted by fileNameLess (after equal ones).
 qsizetype fileNameInsertPos(const QStringList& sorted, const QString& name);

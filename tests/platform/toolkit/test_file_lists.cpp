@@ -8,9 +8,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
 #include <stdexcept>
 
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "support/TestSupport.h"
 
@@ -112,6 +116,7 @@ TEST_F(FileListsTest, EntriesPutInAreSortedAndBoundsAreChecked) {
 
 TEST_F(FileListsTest, SameFolderIsNotReReadButUpdateIs) {
   files->setDirectory(music);
+  EXPECT_EQ(files->count(), 5);  // read on first use
   touch(music + QStringLiteral("/new.mp3"));
   files->setDirectory(music);
   files->setDirectory(music + u'/');
@@ -199,6 +204,7 @@ TEST_F(FileListsTest, FileListMouse) {
 
 TEST_F(FileListsTest, DragCarriesTheNamesInTheFileListFormat) {
   files->setDirectory(music);
+  showBoth();
   EXPECT_TRUE(files->dragEnabled());
   EXPECT_EQ(files->dragDropMode(), QAbstractItemView::DragOnly);
   std::unique_ptr<QMimeData> mime(files->model()->mimeData({files->model()->index(2, 0)}));
@@ -290,6 +296,77 @@ TEST_F(FileListsTest, DrivePickerListsRootFirstAndMovesTheFolderList) {
   EXPECT_EQ(dirs->Directory(), QDir::toNativeSeparators(QDir::rootPath()));
   EXPECT_EQ(drives->currentIndex(), 0);
   EXPECT_EQ(changes, 2);
+}
+
+// A long folder: the first slice is shown at once (sorted), the rest comes
+// from the worker; then the whole list is there, the name selected in the
+// first part is still selected, and Loaded is raised once.
+TEST_F(FileListsTest, ALongFolderShowsItsFirstEntriesThenTheWholeList) {
+  const QString many = temp.path() + QStringLiteral("/many");
+  QStringList expected;
+  for (int i = 0; i < 300; ++i) {
+    const QString name = QStringLiteral("%1 track.mp3").arg(299 - i, 3, 10, QLatin1Char('0'));
+    touch(many + u'/' + name);
+    expected.prepend(name);
+  }
+  touch(many + QStringLiteral("/notes.txt"));
+  TFileListBox::setReadSliceForTesting(40);
+  int loaded = 0;
+  QObject::connect(files.get(), &TFileListBox::Loaded, [&] { ++loaded; });
+
+  files->setDirectory(many);
+  ASSERT_TRUE(files->isLoading());
+  const int first = files->count();
+  EXPECT_GT(first, 0);
+  EXPECT_LE(first, 40);
+  QStringList shown;
+  for (int i = 0; i < first; ++i) shown << files->item(i);
+  QStringList sortedShown = shown;
+  sortedShown.sort();
+  EXPECT_EQ(shown, sortedShown);
+  files->setItemIndex(first - 1);
+  const QString chosen = files->item(first - 1);
+
+  ASSERT_TRUE(testsupport::waitUntil([&] { return loaded == 1; }, 5000));
+  EXPECT_FALSE(files->isLoading());
+  EXPECT_EQ(files->items(), expected);
+  EXPECT_EQ(files->item(files->ItemIndex()), chosen);
+  EXPECT_EQ(fileClicks, 0);
+
+  // A folder change in the middle drops the old read: no late list, no
+  // second Loaded.
+  files->setDirectory(temp.path() + QStringLiteral("/nothing"));
+  files->setDirectory(many);
+  ASSERT_TRUE(files->isLoading());
+  files->setDirectory(music);
+  EXPECT_FALSE(files->isLoading());
+  testsupport::pump(300);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(files->items(), QStringList({"A.MP3", "a.mp3", "b.mp3", "link.mp3", "Zed.wav"}));
+
+  // Asking for every entry waits for a read still going on.
+  files->setDirectory(many);
+  EXPECT_EQ(files->items().size(), 300);
+  TFileListBox::setReadSliceForTesting(20000);
+}
+
+// A name that is not UTF-8 is listed, shown with U+FFFD, and its text gives
+// back its own bytes for the path.
+TEST_F(FileListsTest, ANameThatIsNotUtf8IsListedAndKeepsItsBytes) {
+  const QByteArray raw = QFile::encodeName(music) + "/\xff\xfe.mp3";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  files->setDirectory(music);
+  const int row = int(files->items().size()) - 1;  // lone surrogates sort after every letter
+  EXPECT_EQ(shell::encodeName(files->item(row)), QByteArray("\xff\xfe.mp3"));
+  EXPECT_EQ(files->model()->index(row, 0).data().toString(), QString::fromUtf8("\xff\xfe.mp3"));
+  files->setItemIndex(row);
+  EXPECT_EQ(shell::encodeName(files->FileName()), raw);
+  EXPECT_TRUE(shell::pathInfo(files->FileName()).exists);
+  EXPECT_EQ(files->lastIndexOf(files->item(row)), row);
+  files->setFileName(files->FileName());
+  EXPECT_EQ(files->ItemIndex(), row);
 }
 
 }  // namespace
