@@ -10,11 +10,13 @@
 
 #include "app/MainUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/Accessibility.h"
 #include "platform/toolkit/AlignLayout.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Splitter.h"
 #include "platform/web/WebBrowser.h"
+#include "playback/PlayerStatus.h"
 
 using toolkit::Align;
 using toolkit::TPanel;
@@ -75,6 +77,19 @@ void TMainForm::buildLayout() {
   GameBrowser->setAccessibleName(QStringLiteral("Games"));
   toolkit::alignLayout(GamesTab)->add(GameBrowser, Align::Client);
   PageControl1->setCurrentWidget(FilesTab);
+  setTabOrderOfWindow();
+}
+
+// Tab walks the window from the top down: the tabs, what the page shown holds
+// (controls of hidden pages are passed over), the seek bar and the buttons.
+void TMainForm::setTabOrderOfWindow() {
+  QWidget* const order[] = {PageControl1->tabBar(), GameBrowser,   DriveComboBox1, FavDirCombo,
+                            DesktopDirPanel,        DocumentsDirPanel, DirectoryListBox1, FileListBox1,
+                            ClosePlayList,          PlayListBox,   ScrollBar1,     MuteButton,
+                            VolumeImage,            PlayButton,    StopButton,     PauseButton,
+                            RewindButton,           PrevButton,    NextButton,     PlayAllButton};
+  for (size_t i = 1; i < std::size(order); ++i)
+    QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainForm::buildScreenTab() {
@@ -186,6 +201,7 @@ void TMainForm::buildButtonPanel() {
   ScrollBar1->setPageStep(0);
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setAccessibleName(QStringLiteral("Seek"));
+  ScrollBar1->setFocusPolicy(Qt::TabFocus);
   ScrollBar1->setStyleSheet(QStringLiteral(
       "QScrollBar:horizontal { height: 8px; background: #1b2a3a; border: none; }"
       "QScrollBar::handle:horizontal { background: #9fc4e8; min-width: 14px; border-radius: 3px; }"
@@ -199,9 +215,16 @@ void TMainForm::buildButtonPanel() {
   };
   MuteButton = button(8, QStringLiteral("Mute"));
   VolumeImage = button(50, QStringLiteral("Volume"), 23, 24);
+  // The volume is a value, not a command: the arrows move it, Space does not
+  // press it.
+  VolumeImage->setPressedByKeys(false);
+  toolkit::setAccessibleRange(VolumeImage, 0, 100, playback::kVolumeStep, [this](int v) { SetVolume(v); });
   TrackVolPanel = new TPanel(ButtonPanel);
   TrackVolPanel->setColor(QColor(0x3c, 0xe0, 0x8a));
   TrackVolPanel->setAccessibleName(QStringLiteral("Volume level"));
+  toolkit::setAccessibleRange(TrackVolPanel, 0, 100, playback::kVolumeStep);
+  for (QWidget* w : {static_cast<QWidget*>(VolumeImage), static_cast<QWidget*>(TrackVolPanel)})
+    toolkit::setAccessibleValue(w, 100);
   strip->addFixed(TrackVolPanel, {48, 40, 25, 3});
   PlayButton = button(80, QStringLiteral("Play"));
   StopButton = button(112, QStringLiteral("Stop"));
@@ -215,14 +238,14 @@ void TMainForm::buildButtonPanel() {
   QPalette p = MediaTimeLabel->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   MediaTimeLabel->setPalette(p);
-  MediaTimeLabel->setAccessibleName(QStringLiteral("Time"));
+  MediaTimeLabel->setAccessibleDescription(QStringLiteral("Time"));
   strip->addFixed(MediaTimeLabel, {328, 22, 300, 16});
 }
 
 void TMainForm::buildStatusBar() {
   StatusPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StatusPanel->setFont(arial(11));
-  StatusPanel->setAccessibleName(QStringLiteral("File"));
+  StatusPanel->setAccessibleDescription(QStringLiteral("File"));
   auto* bar = StatusPanel->children();
   Panel4 = new TPanel(StatusPanel);
   Panel4->setPixmap(toolkit::loadPicture(QStringLiteral("status"), QSize(19, 19)));

@@ -14,6 +14,19 @@ QAction* item(QMenu* menu, const QString& caption, bool checkable = false, bool 
   return a;
 }
 
+// Shows the key that runs an item from the list beside it. The key is bound
+// to the menu alone: the list's own key handling runs the command.
+void showKey(QAction* a, QKeyCombination key) {
+  a->setShortcut(QKeySequence(key));
+  a->setShortcutContext(Qt::WidgetShortcut);
+}
+
+// An item chosen by an accessibility client is triggered without the menu;
+// the menu closes after it all the same, as after a click.
+void closeAfterChoice(QMenu* menu) {
+  QObject::connect(menu, &QMenu::triggered, menu, &QMenu::hide, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void TMainForm::buildMenus() {
@@ -61,10 +74,14 @@ void TMainForm::buildMenus() {
   FilePopup->addSeparator();
   OpenCurrentFolder1 = item(FilePopup, QStringLiteral("Open Current Folder"));
   CopyPathtoClipboard1 = item(FilePopup, QStringLiteral("Copy Path to Clipboard"));
+  showKey(Play1, Qt::Key_Enter);
+  showKey(DeleteFiletoRecycleBin1, Qt::Key_Delete);
 
   PlayListPopup = new QMenu(this);
   LoadPlayList = item(PlayListPopup, QStringLiteral("Load List"));
   RemoveFromPlayList = item(PlayListPopup, QStringLiteral("Remove From List"));
   PlayListPopup->addSeparator();
   ClearPlayList = item(PlayListPopup, QStringLiteral("Clear All"));
+
+  for (QMenu* popup : {TrayPopup, FilePopup, PlayListPopup}) closeAfterChoice(popup);
 }

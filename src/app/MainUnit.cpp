@@ -65,6 +65,7 @@ TMainForm::TMainForm() : QMainWindow(nullptr) {
   connectPlaylistHandlers();
   connectDiscHandlers();
   connectStreamHandlers();
+  connectKeyBindings();
 }
 
 TMainForm::~TMainForm() {

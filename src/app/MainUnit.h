@@ -186,6 +186,11 @@ class TMainForm : public QMainWindow {
   void About1Click();
   void HomepageClick();
 
+  // --- app: keys and the wheel (app/KeyBindings.cpp) -----------------------
+  // Runs the command of a key pressed with the focus on `focus` (null: on
+  // nothing); false when the key is left to the control.
+  bool FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift, bool repeated);
+
   // --- playback: opening media (playback/PlayFile.cpp) ---------------------
   void PlayFile();
   void FileListBox1DblClick();
@@ -210,6 +215,9 @@ class TMainForm : public QMainWindow {
   void BufferTimerTimer();
   void PreparingTimerTimer();
   void FileDelayTimerTimer();
+  // Play or pause by the state, and full screen on and off, for the keys.
+  void PlayPause();
+  void ToggleFullScreen();
 
   // --- playback: seek bar, time and volume (playback/SeekVolume.cpp) -------
   void ScrollPosTimerTimer();
@@ -219,6 +227,11 @@ class TMainForm : public QMainWindow {
   void VolumeImageMouseMove(int x);
   void VolumeImageMouseUp();
   void MuteButtonClick();
+  // The keys' and the wheel's ways in: the thumb moved by a number of
+  // seconds, the volume set (bar and player) or moved by steps of the bar.
+  void SeekBy(int seconds);
+  void SetVolume(int volume);
+  void ChangeVolumeBy(int steps);
 
   // --- files: folders and recent folders (files/Folders.cpp) ---------------
   void LoadFolderHistory();
@@ -244,6 +257,8 @@ class TMainForm : public QMainWindow {
   // every way of opening the popup goes through here.
   void ShowFilePopup(const QPoint& globalPos);
   void FilePopupPopup();
+  // Readies and opens the file popup at a point of the screen.
+  void ShowFilePopup(const QPoint& globalPos);
   void RenameFilesClick();
   void DeleteFiletoRecycleBin1Click();
   // Removes the chosen file's entry, if the list still shows its folder and
@@ -272,6 +287,7 @@ class TMainForm : public QMainWindow {
   void PlayListBoxDragDrop(QObject* source, const QString& dragged);
   void PlayListBoxMouseDown(Qt::MouseButton button, int x, int y);
   void PlayListBoxDblClick();
+  void ShowPlayListPopup(const QPoint& globalPos);
   void AddtoPlaylist1Click();
   void RemoveFromPlayListClick();
   void ClearPlayListClick();
@@ -291,6 +307,7 @@ class TMainForm : public QMainWindow {
   void buildButtonPanel();
   void buildStatusBar();
   void loadPictures();
+  void setTabOrderOfWindow();
   void buildMenus();
   void connectHandlers();
   void connectPlaybackHandlers();
@@ -299,6 +316,7 @@ class TMainForm : public QMainWindow {
   void connectPlaylistHandlers();
   void connectDiscHandlers();
   void connectStreamHandlers();
+  void connectKeyBindings();
   void openNeighbourEntry(int (*pick)(int selected, int count));
   // Hidden in the tray: the place and size it left, and the check that brings
   // it back if the tray goes away meanwhile (app/Tray.cpp).

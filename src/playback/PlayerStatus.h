@@ -28,5 +28,11 @@ qint64 wholeSeconds(double seconds);
 int volumeForX(int x);
 // The level bar's width for a volume.
 inline int levelBarWidth(int volume) { return volume / 4; }
+// One step of the volume: one pixel of the level bar.
+inline constexpr int kVolumeStep = 4;
+// The volume `steps` steps above (below, when negative) `volume`, within 0 to 100.
+int steppedVolume(int volume, int steps);
+// The seek bar position `seconds` after (before) `position`, within the bar.
+int seekTarget(int position, int seconds, int maximum);
 
 }  // namespace playback

@@ -7,6 +7,7 @@
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/Accessibility.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Timer.h"
 #include "playback/PlayerStatus.h"
@@ -37,21 +38,34 @@ void TMainForm::ScrollMovTimerTimer() {
   WindowsMediaPlayer1->controls.setCurrentPosition(ScrollBar1->value());
 }
 
-namespace {
-void applyVolume(TMainForm* f, int x) {
-  const int volume = playback::volumeForX(x);
-  f->WindowsMediaPlayer1->settings.setVolume(volume);
-  f->ButtonPanel->children()->setRectOf(f->TrackVolPanel, {48, 40, playback::levelBarWidth(volume), 3});
+// Moves the thumb as a drag of it does: the target time shows at once and
+// the player goes there a second after the last move.
+void TMainForm::SeekBy(int seconds) {
+  // The bar knows the length only from the position timer's first tick on.
+  ScrollBar1->setMaximum(int(wholeSeconds(WindowsMediaPlayer1->currentMedia.duration())));
+  int pos = playback::seekTarget(ScrollBar1->sliderPosition(), seconds, ScrollBar1->maximum());
+  ScrollBar1Scroll(pos);
+  ScrollBar1->setSliderPosition(pos);
 }
-}  // namespace
+
+void TMainForm::SetVolume(int volume) {
+  WindowsMediaPlayer1->settings.setVolume(volume);
+  ButtonPanel->children()->setRectOf(TrackVolPanel, {48, 40, playback::levelBarWidth(volume), 3});
+  toolkit::setAccessibleValue(VolumeImage, volume);
+  toolkit::setAccessibleValue(TrackVolPanel, volume);
+}
+
+void TMainForm::ChangeVolumeBy(int steps) {
+  SetVolume(playback::steppedVolume(WindowsMediaPlayer1->settings.volume(), steps));
+}
 
 void TMainForm::VolumeImageMouseDown(int x) {
   VolumeDrag = true;
-  applyVolume(this, x);
+  SetVolume(playback::volumeForX(x));
 }
 
 void TMainForm::VolumeImageMouseMove(int x) {
-  if (VolumeDrag) applyVolume(this, x);
+  if (VolumeDrag) SetVolume(playback::volumeForX(x));
 }
 
 void TMainForm::VolumeImageMouseUp() { VolumeDrag = false; }

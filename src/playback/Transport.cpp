@@ -71,6 +71,24 @@ void TMainForm::StopButtonClick() { WindowsMediaPlayer1->controls.stop(); }
 
 void TMainForm::PauseButtonClick() { WindowsMediaPlayer1->controls.pause(); }
 
+// Pauses what plays; anything else (paused, stopped, ended) plays, as the
+// play button does.
+void TMainForm::PlayPause() {
+  const int state = WindowsMediaPlayer1->playState();
+  if (state == 3 || state == 6)
+    PauseButtonClick();
+  else
+    PlayButtonClick();
+}
+
+// Leaves full screen, or enters it where a double click on the video would.
+void TMainForm::ToggleFullScreen() {
+  if (WindowsMediaPlayer1->fullScreen())
+    WindowsMediaPlayer1->setFullScreen(false);
+  else if (WindowsMediaPlayer1->isVisible())
+    WindowsMediaPlayer1DoubleClick();
+}
+
 void TMainForm::RewindButtonClick() {
   WindowsMediaPlayer1->controls.setCurrentPosition(0);
   ScrollBar1->setValue(0);

@@ -81,8 +81,18 @@ TEST_F(MainFormTest, ControlsCarryAccessibleNames) {
   auto name = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
   EXPECT_EQ(name(MainForm->PlayButton), "Play");
   EXPECT_EQ(name(MainForm->PrevButton), "Previous File");
-  EXPECT_EQ(name(MainForm->FileCountPanel), "File Selected/Count");
+  // Panels are read by what they show, their hint describes them.
+  auto description = [](QObject* o) {
+    return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(name(MainForm->FileCountPanel), MainForm->FileCountPanel->Caption());
+  EXPECT_EQ(description(MainForm->FileCountPanel), "File Selected/Count");
   EXPECT_EQ(name(MainForm->MediaStatusLabel), "Ready..");
+  EXPECT_EQ(description(MainForm->MediaStatusLabel), "Media Status");
+  MainForm->StatusPanel->setCaption(QStringLiteral("clip.mp4"));
+  EXPECT_EQ(name(MainForm->StatusPanel), "clip.mp4");
+  EXPECT_EQ(description(MainForm->StatusPanel), "File");
+  EXPECT_EQ(description(MainForm->MediaTimeLabel), "Time");
   EXPECT_EQ(name(MainForm->ClosePlayList), "Close PlayList");
   EXPECT_EQ(name(MainForm->DesktopDirPanel), "Desktop");
   auto* play = QAccessible::queryAccessibleInterface(MainForm->PlayAllButton);

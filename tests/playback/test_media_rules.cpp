@@ -108,3 +108,18 @@ TEST(Volume, FourTimesXWithinRange) {
   EXPECT_EQ(playback::levelBarWidth(100), 25);
   EXPECT_EQ(playback::volumeForX(-7), 0);
 }
+
+TEST(Volume, StepsAreOnePixelOfTheBarWithinRange) {
+  EXPECT_EQ(playback::steppedVolume(100, -1), 96);
+  EXPECT_EQ(playback::levelBarWidth(playback::steppedVolume(100, -1)), 24);
+  EXPECT_EQ(playback::steppedVolume(98, 1), 100);
+  EXPECT_EQ(playback::steppedVolume(2, -1), 0);
+  EXPECT_EQ(playback::steppedVolume(40, 3), 52);
+}
+
+TEST(Seek, TargetStaysOnTheBar) {
+  EXPECT_EQ(playback::seekTarget(10, 5, 60), 15);
+  EXPECT_EQ(playback::seekTarget(58, 5, 60), 60);
+  EXPECT_EQ(playback::seekTarget(3, -5, 60), 0);
+  EXPECT_EQ(playback::seekTarget(0, 5, 0), 0);
+}

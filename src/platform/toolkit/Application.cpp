@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "platform/toolkit/Dialogs.h"
-#include "platform/toolkit/ImageButton.h"
+#include "platform/toolkit/Accessibility.h"
 
 namespace toolkit {
 

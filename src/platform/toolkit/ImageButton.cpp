@@ -1,12 +1,9 @@
 #include "platform/toolkit/ImageButton.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include "platform/toolkit/Panel.h"
 
 namespace toolkit {
 
@@ -23,9 +20,16 @@ QPixmap loadPicture(const QString& name, QSize size) {
 
 TButtonLook loadLook(const QString& name, bool down, QSize size) { return {loadPicture(name, size), down}; }
 
-TImageButton::TImageButton(QWidget* parent, const QString& hint) : QLabel(parent) {
+TImageButton::TImageButton(QWidget* parent, const QString& hint)
+    : QLabel(parent),
+      keys_(
+          this, [this] { emit MouseDown(Qt::LeftButton, Qt::NoModifier, width() / 2, height() / 2); },
+          [this] { emit MouseUp(Qt::LeftButton, Qt::NoModifier, width() / 2, height() / 2); },
+          [this] { emit Click(); }) {
   setHint(hint);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A tab stop; a click with the mouse leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TImageButton::setHint(const QString& hint) {
@@ -65,47 +69,27 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* e) {
   if (click) emit Click();
 }
 
-namespace {
-
-// Image buttons and panels used as buttons: a button role, the name from the
-// caption or hint, and the pressed look as the pressed state.
-class ButtonAccessible : public QAccessibleWidget {
- public:
-  explicit ButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {
-    addControllingSignal(QStringLiteral("Click()"));
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      if (auto* l = qobject_cast<QLabel*>(widget()); l && !l->text().trimmed().isEmpty() &&
-                                                       widget()->accessibleName().isEmpty())
-        return l->text().trimmed();
-    }
-    return QAccessibleWidget::text(t);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (auto* b = qobject_cast<TImageButton*>(widget())) s.pressed = b->showsDown();
-    return s;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (name != pressAction()) return;
-    if (auto* b = qobject_cast<TImageButton*>(widget())) emit b->Click();
-    else if (auto* p = qobject_cast<TPanel*>(widget())) emit p->Click();
-  }
-};
-
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  QWidget* w = static_cast<QWidget*>(object);
-  if (className == QLatin1String("toolkit::TImageButton")) return new ButtonAccessible(w);
-  if (className == QLatin1String("toolkit::TPanel") && static_cast<TPanel*>(w)->actsAsButton())
-    return new ButtonAccessible(w);
-  return nullptr;
+void TImageButton::wheelEvent(QWheelEvent* e) {
+  if (const int n = wheelNotches(e, wheelRest_)) emit MouseWheel(n);
+  e->accept();
 }
 
-}  // namespace
+void TImageButton::keyPressEvent(QKeyEvent* e) {
+  if (!pressedByKeys_ || !keys_.press(e)) QLabel::keyPressEvent(e);
+}
 
-void installAccessibility() { QAccessible::installFactory(factory); }
+void TImageButton::keyReleaseEvent(QKeyEvent* e) {
+  if (!pressedByKeys_ || !keys_.release(e)) QLabel::keyReleaseEvent(e);
+}
+
+void TImageButton::focusOutEvent(QFocusEvent* e) {
+  keys_.cancel();
+  QLabel::focusOutEvent(e);
+}
+
+void TImageButton::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  paintFocusFrame(this);
+}
 
 }  // namespace toolkit

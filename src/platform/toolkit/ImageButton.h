@@ -1,10 +1,13 @@
 #pragma once
 // An image button: a picture that takes clicks. It has two looks, copied from
 // two hidden pictures; accessibility clients see it as a button whose pressed
-// state is the pressed look.
+// state is the pressed look. It is a tab stop: with the focus it shows a
+// frame, and Space or Enter press it as the left mouse button does.
 
 #include <QLabel>
 #include <QPixmap>
+
+#include "platform/toolkit/KeyPress.h"
 
 namespace toolkit {
 
@@ -29,26 +32,35 @@ class TImageButton : public QLabel {
   // Accessibility and tests: the picture the button shows now.
   const QPixmap& shownPixmap() const { return shown_; }
   void setHint(const QString& hint);
+  // Off for a button that is not a command (the volume image): the keys then
+  // leave it alone.
+  void setPressedByKeys(bool on) { pressedByKeys_ = on; }
 
  signals:
   void Click();
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // Whole notches of the wheel, up positive.
+  void MouseWheel(int notches);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   QPixmap shown_;
   bool down_ = false;
   bool pressed_ = false;
+  bool pressedByKeys_ = true;
+  KeyPress keys_;
+  int wheelRest_ = 0;
 };
-
-// Installs the accessibility factory for the toolkit's own controls; called
-// once by the application object.
-void installAccessibility();
 
 }  // namespace toolkit

@@ -76,4 +76,10 @@ void selectRow(QAbstractItemView* list, int row) {
   list->scrollTo(i);
 }
 
+QPoint popupPointOf(const QAbstractItemView* list) {
+  const QRect r = list->visualRect(list->currentIndex());
+  const QPoint local = r.isValid() && list->viewport()->rect().intersects(r) ? r.bottomLeft() : QPoint(0, 0);
+  return list->viewport()->mapToGlobal(local);
+}
+
 }  // namespace toolkit

@@ -46,5 +46,8 @@ int itemAtPos(const QAbstractItemView* list, const QPoint& pos);
 int selectedRow(const QAbstractItemView* list);
 // Selects a row without raising a click; -1 clears the selection.
 void selectRow(QAbstractItemView* list, int row);
+// Where a popup opened from the keyboard goes, on the screen: under the
+// current entry, or at the list's top left corner when there is none.
+QPoint popupPointOf(const QAbstractItemView* list);
 
 }  // namespace toolkit

@@ -8,7 +8,14 @@ namespace toolkit {
 
 QColor btnFaceColor() { return QApplication::palette().color(QPalette::Button); }
 
-TPanel::TPanel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+// The caption is set here rather than by the label's constructor, so that an
+// accessibility client asking while it is set meets a panel, not a label.
+TPanel::TPanel(QWidget* parent, const QString& caption)
+    : QLabel(parent),
+      keys_(
+          this, [this] { emit MouseDown(Qt::LeftButton, width() / 2, height() / 2); },
+          [this] { emit MouseUp(Qt::LeftButton, width() / 2, height() / 2); }, [this] { emit Click(); }) {
+  setText(caption);
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
   setColor(btnFaceColor());
@@ -47,7 +54,11 @@ void TPanel::applyFrame() {
 void TPanel::setHint(const QString& hint) {
   setToolTip(hint);
   setAccessibleDescription(hint);
-  if (text().trimmed().isEmpty()) setAccessibleName(hint);
+}
+
+void TPanel::setActsAsButton(bool on) {
+  actsAsButton_ = on;
+  setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* e) {
@@ -68,6 +79,24 @@ void TPanel::mouseReleaseEvent(QMouseEvent* e) {
 void TPanel::resizeEvent(QResizeEvent* e) {
   QLabel::resizeEvent(e);
   emit Resize();
+}
+
+void TPanel::keyPressEvent(QKeyEvent* e) {
+  if (!actsAsButton_ || !keys_.press(e)) QLabel::keyPressEvent(e);
+}
+
+void TPanel::keyReleaseEvent(QKeyEvent* e) {
+  if (!actsAsButton_ || !keys_.release(e)) QLabel::keyReleaseEvent(e);
+}
+
+void TPanel::focusOutEvent(QFocusEvent* e) {
+  keys_.cancel();
+  QLabel::focusOutEvent(e);
+}
+
+void TPanel::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (actsAsButton_) paintFocusFrame(this);
 }
 
 }  // namespace toolkit

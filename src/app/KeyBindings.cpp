@@ -1,0 +1,156 @@
+// The main window's keys and the wheel: the keys every player has, wherever
+// the focus is outside text boxes and web pages; Enter, Delete and the menu
+// key in the lists; the wheel over the volume image and the seek bar.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include "app/KeyRules.h"
+#include "app/MainUnit.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/FileCtrl.h"
+#include "platform/toolkit/KeyPress.h"
+#include "platform/toolkit/ListEvents.h"
+#include "platform/toolkit/Panel.h"
+#include "platform/web/WebBrowser.h"
+
+namespace {
+
+keys::Focus focusKindOf(const TMainForm& f, const QWidget* w) {
+  using keys::Focus;
+  if (!w || w == &f) return Focus::Window;
+  if (w == f.GameBrowser || f.GameBrowser->isAncestorOf(w)) return Focus::TextEntry;
+  if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+    return Focus::TextEntry;
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable() ? Focus::TextEntry : Focus::ComboBox;
+  if (w == f.FileListBox1) return Focus::FileList;
+  if (w == f.PlayListBox) return Focus::PlayList;
+  if (qobject_cast<const QAbstractItemView*>(w)) return Focus::List;
+  if (qobject_cast<const QTabBar*>(w)) return Focus::TabBar;
+  if (w == f.VolumeImage) return Focus::Volume;
+  if (w == f.ScrollBar1) return Focus::SeekBar;
+  if (qobject_cast<const toolkit::TImageButton*>(w)) return Focus::Button;
+  if (auto* p = qobject_cast<const toolkit::TPanel*>(w); p && p->actsAsButton()) return Focus::Button;
+  return Focus::Window;
+}
+
+// Sees each key press of the main window once, at the control with the focus
+// (at the window when none has it), before that control does.
+class KeyFilter : public QObject {
+ public:
+  explicit KeyFilter(TMainForm* form) : QObject(form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != form_ || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+      return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? w != focus : w != form_) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return form_->FormKeyDown(focus, k->key(), k->modifiers(), k->isAutoRepeat());
+  }
+
+ private:
+  TMainForm* form_;
+};
+
+// The wheel over the seek bar moves the thumb as the arrow keys do.
+class SeekWheel : public QObject {
+ public:
+  explicit SeekWheel(TMainForm* form) : QObject(form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Wheel) return false;
+    if (const int n = toolkit::wheelNotches(static_cast<QWheelEvent*>(e), rest_))
+      form_->SeekBy(n * keys::kSeekSeconds);
+    return true;
+  }
+
+ private:
+  TMainForm* form_;
+  int rest_ = 0;
+};
+
+}  // namespace
+
+void TMainForm::connectKeyBindings() {
+  qApp->installEventFilter(new KeyFilter(this));
+  ScrollBar1->installEventFilter(new SeekWheel(this));
+  connect(VolumeImage, &toolkit::TImageButton::MouseWheel, this, &TMainForm::ChangeVolumeBy);
+}
+
+bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift, bool repeated) {
+  using keys::Command;
+  const Command command = keys::commandFor(key, shift, focusKindOf(*this, focus));
+  if (command == Command::None) return false;
+  if (repeated && !keys::repeats(command)) return true;
+  switch (command) {
+    case Command::PlayPause:
+      PlayPause();
+      break;
+    case Command::SeekBack:
+      SeekBy(-keys::kSeekSeconds);
+      break;
+    case Command::SeekForward:
+      SeekBy(keys::kSeekSeconds);
+      break;
+    case Command::VolumeUp:
+      ChangeVolumeBy(1);
+      break;
+    case Command::VolumeDown:
+      ChangeVolumeBy(-1);
+      break;
+    case Command::Mute:
+      MuteButtonClick();
+      break;
+    case Command::FullScreen:
+      ToggleFullScreen();
+      break;
+    case Command::LeaveFullScreen:
+      if (!WindowsMediaPlayer1->fullScreen()) return false;
+      WindowsMediaPlayer1->setFullScreen(false);
+      break;
+    case Command::Previous:
+      PrevButtonClick();
+      break;
+    case Command::Next:
+      NextButtonClick();
+      break;
+    case Command::Rewind:
+      RewindButtonClick();
+      break;
+    case Command::PlaySelected:
+      if (FileListBox1->ItemIndex() < 0) return false;
+      FileListBox1DblClick();
+      break;
+    case Command::DeleteSelected:
+      // Offered as the popup would offer it: only for an existing file
+      // outside the guarded folders.
+      FilePopupPopup();
+      if (DeleteFiletoRecycleBin1->isEnabled()) DeleteFiletoRecycleBin1Click();
+      break;
+    case Command::OpenPopup:
+      if (focus == FileListBox1)
+        ShowFilePopup(toolkit::popupPointOf(FileListBox1));
+      else
+        ShowPlayListPopup(toolkit::popupPointOf(PlayListBox));
+      break;
+    case Command::None:
+      break;
+  }
+  return true;
+}

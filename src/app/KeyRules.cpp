@@ -1,0 +1,111 @@
+#include "app/KeyRules.h"
+
+namespace keys {
+
+namespace {
+
+bool movesInList(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Letters and digits find entries by their first characters in lists and
+// drop-down boxes.
+bool typesAhead(int key) {
+  return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+}
+
+// What the control with the focus keeps for itself.
+bool keptByControl(int key, Focus focus) {
+  switch (focus) {
+    case Focus::TextEntry:
+      return true;
+    case Focus::List:
+    case Focus::FileList:
+    case Focus::PlayList:
+      return movesInList(key) || typesAhead(key);
+    case Focus::ComboBox:
+      return (movesInList(key) && key != Qt::Key_Left && key != Qt::Key_Right) || typesAhead(key) ||
+             key == Qt::Key_Space;
+    case Focus::TabBar:
+      return key == Qt::Key_Left || key == Qt::Key_Right;
+    case Focus::Button:
+      return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    default:
+      return false;
+  }
+}
+
+Command playerCommand(int key, Focus focus) {
+  switch (key) {
+    case Qt::Key_Space:
+      return Command::PlayPause;
+    case Qt::Key_Left:
+      return focus == Focus::Volume ? Command::VolumeDown : Command::SeekBack;
+    case Qt::Key_Right:
+      return focus == Focus::Volume ? Command::VolumeUp : Command::SeekForward;
+    case Qt::Key_Up:
+      return Command::VolumeUp;
+    case Qt::Key_Down:
+      return Command::VolumeDown;
+    case Qt::Key_M:
+      return Command::Mute;
+    case Qt::Key_F:
+    case Qt::Key_F11:
+      return Command::FullScreen;
+    case Qt::Key_Escape:
+      return Command::LeaveFullScreen;
+    case Qt::Key_PageUp:
+      return Command::Previous;
+    case Qt::Key_PageDown:
+      return Command::Next;
+    case Qt::Key_Home:
+      return Command::Rewind;
+    default:
+      return Command::None;
+  }
+}
+
+}  // namespace
+
+Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus) {
+  if (focus == Focus::TextEntry) return Command::None;
+  modifiers &= ~Qt::KeypadModifier;
+  if (focus == Focus::FileList || focus == Focus::PlayList) {
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+      return Command::OpenPopup;
+  }
+  if (modifiers != Qt::NoModifier) return Command::None;
+  if (focus == Focus::FileList) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return Command::PlaySelected;
+    if (key == Qt::Key_Delete) return Command::DeleteSelected;
+  }
+  if (keptByControl(key, focus)) return Command::None;
+  return playerCommand(key, focus);
+}
+
+bool repeats(Command c) {
+  switch (c) {
+    case Command::SeekBack:
+    case Command::SeekForward:
+    case Command::VolumeUp:
+    case Command::VolumeDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace keys

@@ -1,0 +1,51 @@
+#pragma once
+// Which command a key runs in the main window, by the kind of control that
+// has the focus. Text boxes keep every key; lists, drop-down boxes and the tab
+// bar keep the keys they move with; buttons keep Space and Enter; whatever a
+// control does not use is the player's.
+
+#include <Qt>
+
+namespace keys {
+
+enum class Focus {
+  Window,     // nothing of its own: the window, the video, a panel
+  Button,     // an image button or a panel used as a button
+  Volume,     // the volume image: the arrows move it
+  SeekBar,
+  TabBar,
+  List,       // the folder list
+  FileList,
+  PlayList,
+  ComboBox,   // a drop-down list that cannot be typed in
+  TextEntry,  // anything that is typed in, a web page included
+};
+
+enum class Command {
+  None,
+  PlayPause,
+  SeekBack,
+  SeekForward,
+  VolumeUp,
+  VolumeDown,
+  Mute,
+  FullScreen,
+  LeaveFullScreen,
+  Previous,
+  Next,
+  Rewind,
+  PlaySelected,    // the file list's selected entry
+  DeleteSelected,  // "Delete File to Recycle Bin" on the file list's entry
+  OpenPopup,       // the focused list's popup menu, on its selected entry
+};
+
+Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus);
+
+// How far Left and Right, and a notch of the wheel over the seek bar, move.
+inline constexpr int kSeekSeconds = 5;
+
+// Whether holding the key down repeats the command (seeking and the volume
+// do; the others run once per press).
+bool repeats(Command c);
+
+}  // namespace keys
