@@ -134,7 +134,11 @@ bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift
       RewindButtonClick();
       break;
     case Command::PlaySelected:
-      if (FileListBox1->ItemIndex() < 0) return false;
+      // The entry the keyboard is on counts as chosen when none is selected.
+      if (FileListBox1->ItemIndex() < 0) {
+        if (!FileListBox1->currentIndex().isValid()) return false;
+        FileListBox1->setItemIndex(FileListBox1->currentIndex().row());
+      }
       FileListBox1DblClick();
       break;
     case Command::DeleteSelected:

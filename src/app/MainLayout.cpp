@@ -206,7 +206,9 @@ void TMainForm::buildButtonPanel() {
       "QScrollBar:horizontal { height: 8px; background: #1b2a3a; border: none; }"
       "QScrollBar::handle:horizontal { background: #9fc4e8; min-width: 14px; border-radius: 3px; }"
       "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0px; }"
-      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"));
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
+      "QScrollBar:horizontal:focus { background: #34506e; }"
+      "QScrollBar::handle:horizontal:focus { background: #ffffff; }"));
   strip->add(ScrollBar1, Align::Top, 8);
   auto button = [&](int left, const QString& hint, int w = 32, int h = 32) {
     auto* b = new toolkit::TImageButton(ButtonPanel, hint);

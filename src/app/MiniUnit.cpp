@@ -53,6 +53,9 @@ TMiniControlForm::TMiniControlForm() : TForm(nullptr, Qt::Tool | Qt::FramelessWi
   FileLabel = label(this, QStringLiteral("..."), {80, 56, 244, 15}, 12, false, Qt::white);
   MiniPosLabel = label(this, QStringLiteral("Ready..."), {80, 32, 244, 15}, 12, true, Qt::black);
   ZRLabel2 = label(this, QStringLiteral("Mini Control"), {9, 32, 70, 14}, 11, false, Qt::black);
+  // Read by what they show, like the main window's panels they mirror.
+  FileLabel->setAccessibleDescription(QStringLiteral("File"));
+  MiniPosLabel->setAccessibleDescription(QStringLiteral("Time"));
   for (QLabel* l : {PlayLabel, StopLabel, PauseLabel, RewindLabel, MiniPosLabel}) l->hide();
   // Only the picture and the six transport labels answer the mouse; moving
   // over the other labels does nothing.

@@ -23,6 +23,7 @@ TFLVForm::TFLVForm()
   connect(FLVBrowser, &web::TWebBrowser::OnBeforeNavigate2, this, &TFLVForm::FLVBrowserBeforeNavigate2,
           Qt::DirectConnection);
   connect(FLVBrowser, &web::TWebBrowser::OnDocumentComplete, this, &TFLVForm::FLVBrowserDocumentComplete);
+  onEscape([this] { close(); });
 }
 
 void TFLVForm::FormShow() {

@@ -196,6 +196,14 @@ void TImageViewerForm::connectHandlers() {
           [this] { reportErrors([this] { FullScreenButtonClick(); }); });
   connect(HintPanel, &toolkit::TPanel::Click, this, [this] { reportErrors([this] { HintPanelClick(); }); });
   connect(Image1, &toolkit::TImage::MouseDown, this, &TImageViewerForm::Image1MouseDown);
+  // Escape closes the viewer, leaving full screen first so that the window
+  // opens windowed next time.
+  onEscape([this] {
+    reportErrors([this] {
+      if (BorderStyle() == TBorderStyle::bsNone) HintPanelClick();
+      close();
+    });
+  });
   connect(ScrollBox1, &viewers::ImageScrollBox::MouseDown, this, &TImageViewerForm::ScrollBox1MouseDown);
 }
 

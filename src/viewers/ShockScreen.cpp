@@ -36,6 +36,7 @@ TShockScreenForm::TShockScreenForm() : TForm(nullptr, Qt::Window | Qt::Frameless
   ShockPanel->setColor(Qt::black);
   layout->add(ShockPanel, toolkit::Align::Client);
   connect(CloseScreen, &toolkit::TPanel::Click, this, &TShockScreenForm::CloseScreenClick);
+  onEscape([this] { CloseScreenClick(); });
 }
 
 void TShockScreenForm::FormShow() {

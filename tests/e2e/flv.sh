@@ -73,4 +73,10 @@ wait_colour short-end lo hi lo
 wait_colour short-again hi lo lo
 grep -q "flv=$WORK/media/short.flv&amp;autoplay=1" "$WORK/app/temp.html" || fail "temp.html does not name the short video"
 
+# 4. Escape closes the window, which writes the blank page over the player's.
+xdotool windowfocus --sync "$(flv_window)" key Escape
+for _ in $(seq 40); do [ -z "$(flv_window)" ] && break; sleep 0.25; done
+[ -z "$(flv_window)" ] || fail "Escape did not close the FLV window"
+grep -q "short.flv" "$WORK/app/temp.html" && fail "temp.html still holds the player page after Escape"
+
 echo "ok: screenshots in $SHOTS"

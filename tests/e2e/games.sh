@@ -72,13 +72,14 @@ shot after-close
 set -- $(region_rgb after-close $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
 near "$1" "$2" "$3" 30 60 120 || fail "the games page is not back after Close ($*)"
 
-# 4. A .swf double-clicked in the file list plays in the game screen.
+# 4. A .swf double-clicked in the file list plays in the game screen; Escape
+# closes it, with the keyboard focus in the game.
 click_at 100 "$FILES_TAB_Y"
 sleep 0.5
 shot files-tab
 double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y"
 wait_game swf-from-list
-xdotool mousemove --sync 1240 12 click 1
+xdotool windowfocus --sync "$(screen_window)" key Escape
 wait_no_screen
 
 echo "ok: screenshots in $SHOTS"

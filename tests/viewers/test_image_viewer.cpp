@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 #include "PictureFiles.h"
 #include "app/MainUnit.h"
@@ -238,4 +239,22 @@ TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
   viewer()->RightButton->click();
   EXPECT_EQ(boxes.texts.last(), "JPEG image is not valid.");
   EXPECT_EQ(shown(), QSize(95, 35));
+}
+
+TEST_F(ImageViewerTest, EscapeClosesTheViewerLeavingFullScreenFirst) {
+  start();
+  open("a.jpg");
+  const QRect windowed = viewer()->geometry();
+  viewer()->FullScreenButton->click();
+  ASSERT_TRUE(viewer()->isFullScreen());
+  viewer()->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return viewer()->isActiveWindow(); }));
+  // Through the shortcut map, as a key from the window system goes.
+  QTest::keyClick(viewer(), Qt::Key_Escape);
+  ASSERT_TRUE(waitUntil([&] { return !viewer()->isVisible(); }));
+  EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsSizeable);
+  EXPECT_EQ(viewer()->HintPanel->Caption(), "Use Left/Right Mouse Buttons for Next/Prev Image..");
+  open("b.ico");
+  EXPECT_FALSE(viewer()->isFullScreen());
+  EXPECT_TRUE(waitUntil([&] { return viewer()->geometry() == windowed; }));
 }

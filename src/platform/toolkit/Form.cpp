@@ -1,10 +1,12 @@
 #include "platform/toolkit/Form.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace toolkit {
@@ -61,6 +63,16 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  // A window is read by its caption: clients hear when it changes.
+  if (e->type() == QEvent::WindowTitleChange) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+void TForm::onEscape(std::function<void()> action) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, std::move(action));
 }
 
 }  // namespace toolkit

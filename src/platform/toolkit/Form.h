@@ -5,6 +5,7 @@
 // ShowModal runs a nested loop until the window closes.
 
 #include <QWidget>
+#include <functional>
 
 namespace toolkit {
 
@@ -24,6 +25,8 @@ class TForm : public QWidget {
   void BringToFront();
   // Sets the client size and centres the window on the desktop.
   void centreOnScreen();
+  // Runs `action` when Escape is pressed anywhere in the window.
+  void onEscape(std::function<void()> action);
 
  protected:
   virtual void FormShow() {}

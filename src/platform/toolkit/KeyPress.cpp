@@ -56,10 +56,11 @@ void KeyPress::cancel() {
 
 void paintFocusFrame(QWidget* w) {
   if (!w->hasFocus()) return;
+  // Light enough to show on the dark button strip and on the lists' colour.
   QPainter p(w);
-  p.setPen(QPen(w->palette().color(QPalette::Highlight), 1));
+  p.setPen(QPen(w->palette().color(QPalette::Highlight).lighter(140), 2));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(w->rect().adjusted(0, 0, -1, -1));
+  p.drawRect(w->rect().adjusted(1, 1, -1, -1));
 }
 
 int wheelNotches(const QWheelEvent* e, int& rest) {

@@ -10,6 +10,7 @@ screen reader does. Usage:
   atspi.py press NAME             runs the first action of the object so named
   atspi.py where NAME             the screen point at the middle of the first
                                   showing object so named: x y
+  atspi.py focused                name of the control with the keyboard focus
 Exits 1 when nothing matches."""
 import sys
 
@@ -67,6 +68,14 @@ def main(argv):
                 pass
             print("%s%s %r desc=%r%s" % ("  " * depth, node.get_role_name(), node.get_name(),
                                           node.get_description(), extra))
+        return 0
+    if cmd == "focused":
+        # A list's current entry reads as focused whether or not the list is.
+        n = find(lambda x: x.get_state_set().contains(Atspi.StateType.FOCUSED) and
+                 x.get_role() not in (Atspi.Role.LIST_ITEM, Atspi.Role.TABLE_CELL))
+        if n is None:
+            return 1
+        print(n.get_name())
         return 0
     arg = argv[2]
     if cmd == "text":
