@@ -257,8 +257,6 @@ class TMainForm : public QMainWindow {
   // every way of opening the popup goes through here.
   void ShowFilePopup(const QPoint& globalPos);
   void FilePopupPopup();
-  // Readies and opens the file popup at a point of the screen.
-  void ShowFilePopup(const QPoint& globalPos);
   void RenameFilesClick();
   void DeleteFiletoRecycleBin1Click();
   // Removes the chosen file's entry, if the list still shows its folder and
@@ -287,7 +285,6 @@ class TMainForm : public QMainWindow {
   void PlayListBoxDragDrop(QObject* source, const QString& dragged);
   void PlayListBoxMouseDown(Qt::MouseButton button, int x, int y);
   void PlayListBoxDblClick();
-  void ShowPlayListPopup(const QPoint& globalPos);
   void AddtoPlaylist1Click();
   void RemoveFromPlayListClick();
   void ClearPlayListClick();

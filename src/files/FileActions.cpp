@@ -71,11 +71,6 @@ void TMainForm::FilePopupPopup() {
   for (QAction* a : {RefreshList1, UseLargeText1, OpenCurrentFolder1}) a->setEnabled(true);
 }
 
-void TMainForm::ShowFilePopup(const QPoint& globalPos) {
-  FilePopupPopup();
-  FilePopup->popup(globalPos);
-}
-
 void TMainForm::DeleteFiletoRecycleBin1Click() {
   const files::FileChoice choice = FilePopupChoice;
   if (ConfirmDelete->isChecked() && !toolkit::AskQuestion(QStringLiteral("Delete File to Recycle Bin?")))

@@ -132,8 +132,6 @@ void TMainForm::PlayListBoxDblClick() {
   UpdateFileCount();
 }
 
-void TMainForm::ShowPlayListPopup(const QPoint& globalPos) { PlayListPopup->popup(globalPos); }
-
 void TMainForm::PlayListBoxMouseDown(Qt::MouseButton button, int x, int y) {
   if (button != Qt::RightButton) return;
   toolkit::selectRow(PlayListBox, toolkit::itemAtPos(PlayListBox, QPoint(x, y)));
