@@ -198,7 +198,9 @@ void TMainForm::buildButtonPanel() {
   strip->add(Image1, Align::Client);
   ScrollBar1 = new QScrollBar(Qt::Horizontal, ButtonPanel);
   ScrollBar1->setRange(0, 0);
-  ScrollBar1->setPageStep(0);
+  // A click in the groove moves one second; with a page step of 0 it would
+  // not move at all.
+  ScrollBar1->setPageStep(1);
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setAccessibleName(QStringLiteral("Seek"));
   ScrollBar1->setFocusPolicy(Qt::TabFocus);

@@ -48,6 +48,9 @@ void TMainForm::PlayFile() {
       FLVForm->show();
       return;
     case MediaClass::Audio:
+      // A full-screen player would stay over the whole screen, showing
+      // nothing and hiding the controls.
+      if (WindowsMediaPlayer1->fullScreen()) WindowsMediaPlayer1->setFullScreen(false);
       BackImage->show();
       WindowsMediaPlayer1->hide();
       MiniControlForm->setAudioLabelsVisible(true);

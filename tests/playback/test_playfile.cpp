@@ -7,6 +7,7 @@
 
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
+#include "files/FilesFixture.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
@@ -140,4 +141,21 @@ TEST_F(PlayFileTest, CommandLineArgumentThatIsNoFileIsIgnored) {
   start({media() + "/nothing-here.mp4"});
   EXPECT_FALSE(MainForm->LoadUpTimer->enabled());
   EXPECT_EQ(MainForm->CurrentMediaPath, "");
+}
+
+// The file list answers a double click anywhere in it, below the last entry
+// too, by playing the selected entry.
+class FileListDoubleClickTest : public FilesFixture {};
+
+TEST_F(FileListDoubleClickTest, BelowTheLastEntryPlaysTheSelectedOne) {
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/a.mp3", 1));
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/b.mp3", 1));
+  startShown();
+  auto* list = MainForm->FileListBox1;
+  list->setItemIndex(1);
+  doubleClick(list, rowPoint(list, 6));
+  EXPECT_EQ(MainForm->CurrentMediaPath, media() + "/b.mp3");
+  EXPECT_EQ(MainForm->WindowsMediaPlayer1->URL(), media() + "/b.mp3");
+  EXPECT_EQ(list->ItemIndex(), 1);
+  MainForm->WindowsMediaPlayer1->close();
 }

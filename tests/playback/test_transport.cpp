@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -19,6 +21,7 @@
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Timer.h"
+#include "playback/PlayerStatus.h"
 #include "support/ProgramFixture.h"
 
 using testsupport::ProgramFixture;
@@ -294,6 +297,46 @@ TEST_F(TransportTest, SeekBarSeeksOneSecondAfterTheLastMovement) {
   testsupport::pump(1200);
   EXPECT_EQ(MainForm->MediaTimeLabel->text(), still);
   EXPECT_EQ(MainForm->ScrollBar1->value(), thumb);
+  player()->close();
+}
+
+TEST_F(TransportTest, AClickInTheSeekBarsGrooveMovesOneSecond) {
+  start();
+  MainForm->show();
+  testsupport::pump(50);
+  QScrollBar* bar = MainForm->ScrollBar1;
+  MainForm->CurrentMediaPath = media() + "/opened.mp4";
+  bar->setRange(0, 120);
+  bar->setValue(60);
+  // Right of the thumb, then left of it: one second each way.
+  for (const auto& [x, expected] : {std::pair{bar->width() - 10, 61}, std::pair{10, 60}}) {
+    const QPoint p(x, bar->height() / 2);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, p, bar->mapToGlobal(p), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &e);
+    }
+    EXPECT_EQ(bar->value(), expected) << x;
+    EXPECT_EQ(MainForm->MediaTimeLabel->text(), playback::timeText(expected, 0));  // nothing loaded: length 0
+    EXPECT_TRUE(MainForm->ScrollMovTimer->enabled());
+  }
+}
+
+// Play-all moving from a video to an audio file while the video is full
+// screen: the window comes back, so the controls are there again.
+TEST_F(TransportTest, TheChainLeavesFullScreenForAnAudioFile) {
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/a.mp4", 1));
+  ASSERT_TRUE(testsupport::makeAudio(media() + "/b.mp3", 1));
+  start();
+  MainForm->show();
+  open("a.mp4");
+  ASSERT_TRUE(waitUntil([&] { return state() == media::psPlaying; }));
+  player()->setFullScreen(true);
+  ASSERT_TRUE(player()->fullScreen());
+  ASSERT_TRUE(waitUntil([&] { return MainForm->CurrentMediaPath == media() + "/b.mp3"; }, 10000));
+  EXPECT_FALSE(player()->fullScreen());
+  EXPECT_FALSE(MainForm->windowState() & Qt::WindowFullScreen);
+  EXPECT_FALSE(MainForm->FileListBox1->isHidden());
   player()->close();
 }
 

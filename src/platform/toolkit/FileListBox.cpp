@@ -287,7 +287,15 @@ void TFileListBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void TFileListBox::mouseReleaseEvent(QMouseEvent* e) {
-  clickIfSelectionChanged(this, [&] { QListView::mouseReleaseEvent(e); });
+  // A click below the last entry keeps the selection, as a double click
+  // there plays the selected entry; the view alone would clear it.
+  const int kept = ItemIndex();
+  const bool belowEntries = !indexAt(e->position().toPoint()).isValid();
+  clickIfSelectionChanged(this, [&] {
+    QListView::mouseReleaseEvent(e);
+    if (belowEntries && kept >= 0 && ItemIndex() < 0)
+      selectionModel()->setCurrentIndex(model_->index(kept), QItemSelectionModel::ClearAndSelect);
+  });
 }
 
 void TFileListBox::mouseMoveEvent(QMouseEvent* e) {
@@ -298,7 +306,8 @@ void TFileListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
   clickIfSelectionChanged(this, [&] { QListView::mouseDoubleClickEvent(e); });
-  if (indexAt(p).isValid()) emit DblClick();
+  // Also below the last entry: the handler acts on the selection.
+  emit DblClick();
 }
 
 }  // namespace toolkit

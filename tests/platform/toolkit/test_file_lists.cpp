@@ -198,8 +198,13 @@ TEST_F(FileListsTest, FileListMouse) {
   const QPoint below(5, rowCentre(*files, files->count() - 1).y() + 100);
   EXPECT_EQ(files->ItemAtPos(second), 1);
   EXPECT_EQ(files->ItemAtPos(below), -1);
+  // Below the last entry too; a click there keeps the selection.
+  click(*files, below);
+  EXPECT_EQ(files->ItemIndex(), 1);
+  EXPECT_EQ(fileClicks, 1);
   sendMouse(*files, QEvent::MouseButtonDblClick, below);
-  EXPECT_EQ(dblClicks, 1);
+  EXPECT_EQ(dblClicks, 2);
+  EXPECT_EQ(files->ItemIndex(), 1);
 }
 
 TEST_F(FileListsTest, DragCarriesTheNamesInTheFileListFormat) {
