@@ -237,7 +237,8 @@ void TImageViewerForm::FormShow() {
   for (int i = 0; i < PictureList->size(); ++i)
     if (PictureFolder + PictureList->at(i) == MainForm->CurrentMediaPath) PictureIndex = i;
 
-  Image1->Picture().LoadFromFile(MainForm->CurrentMediaPath);
+  OpenedPicturePath = MainForm->CurrentMediaPath;
+  Image1->Picture().LoadFromFile(OpenedPicturePath);
   CenterImage();
   if (PictureList->isEmpty()) return;
   showCaptionAndStatus();
@@ -368,7 +369,7 @@ void TImageViewerForm::restoreHintPanel() {
 
 void TImageViewerForm::FullScreenButtonClick() {
   FullScreenPicturePath = !PictureList || PictureList->isEmpty()
-                              ? MainForm->CurrentMediaPath
+                              ? OpenedPicturePath
                               : PictureFolder + PictureList->at(PictureIndex);
   savedBounds_ = geometry();
   HintPanel->setCaption(kCloseHint);

@@ -78,6 +78,9 @@ class TImageViewerForm : public toolkit::TForm {
   QString PictureFolder;  // the file list's folder with a trailing separator
   int PictureIndex = 0;   // the shown entry of PictureList
   QString FullScreenPicturePath;
+  // The picture opened, taken when the window was shown: full screen with no
+  // list shows it, whatever the main window opens or fails to open meanwhile.
+  QString OpenedPicturePath;
 
   // Full-screen mode is exactly a border style of none.
   TBorderStyle BorderStyle() const { return borderStyle_; }

@@ -1,6 +1,7 @@
 // The image viewer in the whole program: opened from the file list, paging
 // through the list's pictures, full screen and back, and unreadable pictures.
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -204,6 +205,23 @@ TEST_F(ImageViewerTest, ClosingInFullScreenReopensWindowed) {
   EXPECT_EQ(viewer()->HintPanel->Caption(), "Use Left/Right Mouse Buttons for Next/Prev Image..");
   EXPECT_TRUE(waitUntil([&] { return viewer()->geometry() == windowed; }));
   EXPECT_EQ(viewer()->Image1->size(), QSize(32, 32));
+}
+
+TEST_F(ImageViewerTest, FullScreenWithNoListShowsThePictureOpenedWhateverOpensMeanwhile) {
+  QDir().mkpath(media() + "/empty");
+  start();
+  MainForm->DirectoryListBox1->setDirectory(media() + "/empty");
+  MainForm->CurrentMediaPath = media() + "/a.jpg";
+  MainForm->PlayFile();
+  ASSERT_TRUE(viewer()->isVisible());
+  ASSERT_TRUE(viewer()->PictureList->isEmpty());
+  // The chain (or Next) names a file that is gone: PlayFile leaves the viewer.
+  MainForm->CurrentMediaPath = media() + "/gone.mp3";
+  MainForm->PlayFile();
+  viewer()->FullScreenButton->click();
+  EXPECT_EQ(viewer()->FullScreenPicturePath, media() + "/a.jpg");
+  EXPECT_EQ(shown(), QSize(300, 200));
+  viewer()->close();
 }
 
 TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
