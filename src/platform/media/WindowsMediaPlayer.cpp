@@ -1,6 +1,7 @@
 #include "platform/media/WindowsMediaPlayer.h"
 
 #include <mpv/client.h>
+#include <mpv/stream_cb.h>
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include "platform/media/FullScreen.h"
 #include "platform/media/MediaSource.h"
 #include "platform/media/MidiStream.h"
+#include "platform/media/MpvCommands.h"
 #include "platform/media/MpvRenderWidget.h"
 #include "platform/media/PlayState.h"
 #include "platform/media/PlayerAccess.h"
@@ -31,11 +33,11 @@ QList<QPair<QString, QString>>& extraOptions() {
 constexpr const char kDoubleClickMessage[] = "zarvel-double-click";
 
 // reply_userdata of the observed properties.
-enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo, kHwdecCurrent };
+enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo, kHwdecCurrent, kOnLoad };
 
-// The protocols a local file's demuxers and streams may open: what it holds
-// or refers to stays on this machine.
-constexpr const char kLocalProtocols[] = "file,crypto,data";
+// A playlist entry that may not be opened is sent here, a stream that never
+// opens: mpv reports the entry as failed and goes on to the next.
+constexpr const char kRefused[] = "zarvel-refused";
 
 int eventButton(Qt::MouseButton b) {
   switch (b) {
@@ -89,6 +91,13 @@ struct TWindowsMediaPlayer::Impl {
   QByteArray chosenVo;  // the output mpv settled on for the first video
   bool voPinned = false;
   void pinVideoOutput();
+  // The item being played: the entries the player asked for (others come from
+  // a playlist among them) and whether it may reach the network.
+  QList<int64_t> issued;
+  bool network = false;
+  int64_t startedEntry = -1;
+  void checkEntry(uint64_t hook);
+
   QByteArray chosenHwdec;  // the decoder mpv settled on for the first video
   bool hwdecPinned = false;
   void pinHardwareDecoder();
@@ -182,6 +191,10 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   if (output == VideoOutput::WindowId) mpv_observe_property(mpv, kCurrentVo, "current-vo", MPV_FORMAT_STRING);
   mpv_observe_property(mpv, kHwdecCurrent, "hwdec-current", MPV_FORMAT_STRING);
   detail::addMidiProtocol(mpv);
+  mpv_stream_cb_add_ro(mpv, kRefused, nullptr, [](void*, char*, mpv_stream_cb_info*) {
+    return int(MPV_ERROR_LOADING_FAILED);
+  });
+  mpv_hook_add(mpv, kOnLoad, "on_load", 0);
   const QByteArray bind = QByteArray("script-message ") + kDoubleClickMessage;
   const char* keybind[] = {"keybind", "MBTN_LEFT_DBL", bind.constData(), nullptr};
   mpv_command(mpv, keybind);
@@ -222,6 +235,7 @@ void TWindowsMediaPlayer::Impl::drain() {
 void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
   switch (e.event_id) {
     case MPV_EVENT_START_FILE:
+      startedEntry = static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id;
       changed(tracker.startFile(static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id));
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
@@ -260,6 +274,9 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
         changed(tracker.idleChanged(on));
       break;
     }
+    case MPV_EVENT_HOOK:
+      checkEntry(static_cast<mpv_event_hook*>(e.data)->id);
+      break;
     case MPV_EVENT_CLIENT_MESSAGE: {
       const auto* m = static_cast<mpv_event_client_message*>(e.data);
       if (m->num_args >= 1 && std::strcmp(m->args[0], kDoubleClickMessage) == 0) mpvDoubleClick();
@@ -288,63 +305,31 @@ void TWindowsMediaPlayer::Impl::pinHardwareDecoder() {
   setAsync("hwdec", chosenHwdec);
 }
 
-namespace {
-
-// loadfile with named arguments: its positional form changed between mpv
-// 0.35 and 0.38 (an index was put before the options).
-int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, const QByteArray& options,
-             int64_t* entry) {
-  mpv_node values[4];
-  char* keys[4];
-  int n = 0;
-  auto add = [&](const char* key, const char* value) {
-    keys[n] = const_cast<char*>(key);
-    values[n].format = MPV_FORMAT_STRING;
-    values[n].u.string = const_cast<char*>(value);
-    ++n;
-  };
-  add("name", "loadfile");
-  add("url", address.constData());
-  add("flags", flags);
-  if (!options.isEmpty()) add("options", options.constData());
-  mpv_node_list list{n, values, keys};
-  mpv_node cmd;
-  cmd.format = MPV_FORMAT_NODE_MAP;
-  cmd.u.list = &list;
-  mpv_node result;
-  const int r = mpv_command_node(mpv, &cmd, &result);
-  if (r < 0) return r;
-  *entry = 0;
-  if (result.format == MPV_FORMAT_NODE_MAP)
-    for (int i = 0; i < result.u.list->num; ++i)
-      if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
-          result.u.list->values[i].format == MPV_FORMAT_INT64)
-        *entry = result.u.list->values[i].u.int64;
-  mpv_free_node_contents(&result);
-  return r;
+// Each entry, before mpv opens it: an entry that a local file's playlist
+// brought in opens no network address (of any scheme, whatever stream mpv
+// would use for it).
+void TWindowsMediaPlayer::Impl::checkEntry(uint64_t hook) {
+  if (!network && !issued.contains(startedEntry)) {
+    char* name = mpv_get_property_string(mpv, "stream-open-filename");
+    if (name && detail::isNetworkAddress(QString::fromUtf8(name))) {
+      const QByteArray refused = QByteArray(kRefused) + "://";
+      mpv_set_property_string(mpv, "stream-open-filename", refused.constData());
+    }
+    mpv_free(name);
+  }
+  mpv_hook_continue(mpv, hook);
 }
-
-}  // namespace
 
 void TWindowsMediaPlayer::Impl::load() {
   int no = 0;
   mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
   const detail::LoadPlan plan = detail::planLoad(url);
   // A local file reaches no network, whatever playlist or reference it holds.
-  char key[] = "protocol_whitelist";
-  char* keys[] = {key};
-  mpv_node value;
-  value.format = MPV_FORMAT_STRING;
-  value.u.string = const_cast<char*>(kLocalProtocols);
-  mpv_node_list list{plan.network ? 0 : 1, &value, keys};
-  mpv_node options;
-  options.format = MPV_FORMAT_NODE_MAP;
-  options.u.list = &list;
-  for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"}) mpv_set_property(mpv, option, MPV_FORMAT_NODE, &options);
+  detail::allowNetwork(mpv, plan.network);
   QList<int64_t> entries;
   for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
     int64_t entry = 0;
-    if (loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", i == 0 ? plan.options : QByteArray(),
+    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", i == 0 ? plan.options : QByteArray(),
                  &entry) < 0)
       break;
     entries << entry;
@@ -357,6 +342,8 @@ void TWindowsMediaPlayer::Impl::load() {
     emit q->OnMediaError(url);
     return;
   }
+  issued = entries;
+  network = plan.network;
   tracker.loadIssued(entries);
 }
 

@@ -168,22 +168,38 @@ TEST_F(PlayerFixture, AnAsxWithNothingToPlayIsAMediaError) {
 TEST_F(PlayerFixture, APlaylistUnderAMediaNameReachesNoNetwork) {
   ASSERT_TRUE(testsupport::makeAudio(file("local.wav"), 0.5));
   testsupport::LoopbackServer server(testsupport::readFile(file("local.wav")), "audio/wav");
-  const QByteArray m3u = "#EXTM3U\n" + server.url("/remote.wav").toUtf8() + "\nlocal.wav\n" +
-                         server.url("/last.wav").toUtf8() + "\n";
-  ASSERT_TRUE(testsupport::writeFile(file("evil.mp4"), m3u));
-  ASSERT_TRUE(testsupport::writeFile(file("list.m3u"), m3u));
+  const QByteArray remote = server.url("/remote.wav").toUtf8();
+  const QByteArray m3u = "#EXTM3U\n" + remote + "\nlocal.wav\n" + server.url("/last.wav").toUtf8() + "\n";
+  const struct {
+    const char* name;
+    QByteArray text;
+    bool plays;  // else a media error: nothing local to play
+  } cases[] = {
+      {"evil.mp4", m3u, true},
+      {"Song.MP3", "[playlist]\nFile1=" + remote + "\nFile2=local.wav\nNumberOfEntries=2\n", true},
+      {"stream.mkv",
+       "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + server.url("/part.ts").toUtf8() + "\n#EXT-X-ENDLIST\n",
+       false},
+  };
   open({{"speed", "4"}});
   int playing = 0;
   QObject::connect(player_, &TWindowsMediaPlayer::OnStatusChange, [&] {
     if (player_->playState() == media::psPlaying) ++playing;
   });
-  player_->setURL(file("evil.mp4"));
-  ASSERT_TRUE(reaches(media::psMediaEnded));
-  testsupport::pump(300);
-  EXPECT_EQ(playing, 1);  // local.wav
-  EXPECT_EQ(server.connections, 0);
-  EXPECT_TRUE(errors_.isEmpty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testsupport::writeFile(file(c.name), c.text));
+    playing = 0;
+    errors_.clear();
+    player_->setURL(file(c.name));
+    ASSERT_TRUE(waitUntil([&] { return player_->playState() == (c.plays ? media::psMediaEnded : media::psReady); }));
+    testsupport::pump(300);
+    EXPECT_EQ(playing, c.plays ? 1 : 0);  // local.wav
+    EXPECT_EQ(errors_.size(), c.plays ? 0 : 1);
+    EXPECT_EQ(server.connections, 0);
+  }
 
+  ASSERT_TRUE(testsupport::writeFile(file("list.m3u"), m3u));
   playing = 0;
   player_->setURL(file("list.m3u"));
   ASSERT_TRUE(waitUntil([&] { return playing == 3; }, 15000));

@@ -1,0 +1,55 @@
+#include "platform/media/MpvCommands.h"
+
+#include <mpv/client.h>
+
+#include <cstring>
+
+namespace media::detail {
+
+int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, const QByteArray& options,
+             int64_t* entry) {
+  mpv_node values[4];
+  char* keys[4];
+  int n = 0;
+  auto add = [&](const char* key, const char* value) {
+    keys[n] = const_cast<char*>(key);
+    values[n].format = MPV_FORMAT_STRING;
+    values[n].u.string = const_cast<char*>(value);
+    ++n;
+  };
+  add("name", "loadfile");
+  add("url", address.constData());
+  add("flags", flags);
+  if (!options.isEmpty()) add("options", options.constData());
+  mpv_node_list list{n, values, keys};
+  mpv_node cmd;
+  cmd.format = MPV_FORMAT_NODE_MAP;
+  cmd.u.list = &list;
+  mpv_node result;
+  const int r = mpv_command_node(mpv, &cmd, &result);
+  if (r < 0) return r;
+  *entry = 0;
+  if (result.format == MPV_FORMAT_NODE_MAP)
+    for (int i = 0; i < result.u.list->num; ++i)
+      if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+          result.u.list->values[i].format == MPV_FORMAT_INT64)
+        *entry = result.u.list->values[i].u.int64;
+  mpv_free_node_contents(&result);
+  return r;
+}
+
+void allowNetwork(mpv_handle* mpv, bool on) {
+  char key[] = "protocol_whitelist";
+  char* keys[] = {key};
+  char local[] = "file,crypto,data";
+  mpv_node value;
+  value.format = MPV_FORMAT_STRING;
+  value.u.string = local;
+  mpv_node_list list{on ? 0 : 1, &value, keys};
+  mpv_node options;
+  options.format = MPV_FORMAT_NODE_MAP;
+  options.u.list = &list;
+  for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"}) mpv_set_property(mpv, option, MPV_FORMAT_NODE, &options);
+}
+
+}  // namespace media::detail
