@@ -81,7 +81,8 @@ TEST_F(PlayerFixture, MidiPlaysSeeksAndEndsAsAnyAudioFile) {
   player_->controls.setCurrentPosition(2.25);
   EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 2.25) < 0.05; }));
   player_->controls.setCurrentPosition(0.5);  // and back again
-  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 0.5) < 0.05; }));
+  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 0.5) < 0.05; }))
+      << player_->controls.currentPosition() << " " << player_->playState();
   player_->settings.setVolume(20);
   player_->settings.setMute(true);
   player_->controls.play();
