@@ -4,6 +4,7 @@
 // first call of createEngineView, so a program that never shows a page does
 // not even map the engine's libraries.
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -34,11 +35,15 @@ class EngineView : public QWidget {
   virtual void setPageBackground(const QColor& colour) = 0;
 };
 
-// A new view filling parent (which must have no layout yet), or null when the
-// engine module cannot be loaded (the message goes to standard error).
+// A new view filling parent, or null when the engine module cannot be loaded
+// (the message goes to standard error). Once no view has been shown for
+// 30 s every view is deleted and the engine released; owners hold their view
+// through a QPointer and make a new one when they need it again.
 EngineView* createEngineView(QWidget* parent);
 
-// The entry the module exports.
+// The entries the module exports: a new view, and giving the engine back
+// once no view is left (the next view starts it again).
 using CreateEngineViewFn = EngineView* (*)(QWidget* parent);
+using ReleaseEngineFn = void (*)();
 
 }  // namespace web

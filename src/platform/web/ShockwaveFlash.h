@@ -3,6 +3,9 @@
 // keep the control's names; those Ruffle has a counterpart for are handed
 // to it when Play loads the movie.
 
+#include <QPointer>
+
+#include "platform/web/EngineView.h"
 #include <QString>
 #include <QWidget>
 
@@ -32,7 +35,7 @@ class TShockwaveFlash : public QWidget {
   bool hasEngine() const { return view_ != nullptr; }
 
  private:
-  class EngineView* view_ = nullptr;
+  QPointer<EngineView> view_;
 };
 
 }  // namespace web

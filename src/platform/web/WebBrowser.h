@@ -5,6 +5,9 @@
 // that reads only its folder (and what setLocalAccess adds); the browser's
 // events still speak of it by its file URL.
 
+#include <QPointer>
+
+#include "platform/web/EngineView.h"
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -43,7 +46,7 @@ class TWebBrowser : public QWidget {
   // Asks the handlers about a navigation the page started.
   bool pageNavigation(const QUrl& url, bool isMainFrame);
 
-  class EngineView* view_ = nullptr;
+  QPointer<EngineView> view_;
   QUrl approved_;  // a navigation the handlers already allowed
   QUrl origin_;    // where the current local page is served
   LocalAccess extra_;

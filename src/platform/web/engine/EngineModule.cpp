@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -50,11 +51,24 @@ void chooseRenderer() {
     context->doneCurrent();
   }
   if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+  // No process outliving the pages: sound in this process rather than an
+  // audio service, and without the sandbox no zygotes. (One renderer for all
+  // pages, --renderer-process-limit=1, leaves a page shown again black.)
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  flags += " --disable-features=AudioServiceOutOfProcess";
+  if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) flags += " --no-zygote";
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
+
+// The engine's profile, off the record, made with the first view and
+// deleted when the engine is given back, which ends its processes.
+QWebEngineProfile* engineProfile = nullptr;
+int liveViews = 0;
 
 class Page : public QWebEnginePage {
  public:
-  Page(web::EngineView* owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
+  Page(web::EngineView* owner, QObject* parent) : QWebEnginePage(engineProfile, parent), owner_(owner) {}
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
@@ -68,6 +82,8 @@ class Page : public QWebEnginePage {
 class View : public web::EngineView {
  public:
   explicit View(QWidget* parent) : EngineView(parent) {
+    ++liveViews;
+    if (!engineProfile) engineProfile = new QWebEngineProfile;
     view_ = new QWebEngineView(this);
     page_ = new Page(this, view_);
     // No page reads local files by itself: what a page may read is served
@@ -90,6 +106,8 @@ class View : public web::EngineView {
 
   ~View() override {
     if (!origin_.isEmpty()) engine::FileServer::instance().closeOrigin(origin_);
+    delete view_;  // the page before the count, so that the profile can go
+    --liveViews;
   }
 
   void load(const QUrl& url) override { view_->load(url); }
@@ -123,4 +141,10 @@ class View : public web::EngineView {
 extern "C" Q_DECL_EXPORT web::EngineView* zarvelCreateEngineView(QWidget* parent) {
   chooseRenderer();
   return new View(parent);
+}
+
+extern "C" Q_DECL_EXPORT void zarvelReleaseEngine() {
+  if (liveViews > 0 || !engineProfile) return;
+  delete engineProfile;
+  engineProfile = nullptr;
 }
