@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "app/CommandLine.h"
 #include "app/MenuBinding.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/Application.h"
@@ -129,16 +130,7 @@ void TMainForm::FormCreate() {
   FindUserFolders();
   // 12. A file named on the command line is opened a second later, once every
   // window exists.
-  const QStringList args = shell::commandLine();
-  if (args.size() > 1) {
-    const QFileInfo arg(args.at(1));
-    if (arg.isFile()) {
-      CurrentMediaPath = QDir::toNativeSeparators(arg.absoluteFilePath());
-      FileListBox1->setFileName(shell::folderPart(CurrentMediaPath));
-      UpdateFileCount();
-      LoadUpTimer->setEnabled(true);
-    }
-  }
+  TakeCommandLineFile(app::parseCommandLine(shell::commandLine()).file);
   // 13. Sized for the screen and centred on the desktop.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     resize(windowSizeForScreen(s->geometry().width()));
@@ -193,6 +185,15 @@ void TMainForm::UseLargeTextClick() {
   UseLargeText1->setChecked(large);
   applyListFontSize(large ? 11 : 9);
   RefreshList1Click();
+}
+
+void TMainForm::TakeCommandLineFile(const QString& path) {
+  const QFileInfo arg(path);
+  if (path.isEmpty() || !arg.isFile()) return;
+  CurrentMediaPath = QDir::toNativeSeparators(arg.absoluteFilePath());
+  FileListBox1->setFileName(shell::folderPart(CurrentMediaPath));
+  UpdateFileCount();
+  LoadUpTimer->setEnabled(true);
 }
 
 void TMainForm::LoadUpTimerTimer() {

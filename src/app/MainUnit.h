@@ -164,6 +164,8 @@ class TMainForm : public QMainWindow {
   void Exit1Click();
   void UseLargeTextClick();
   void LoadUpTimerTimer();
+  // Takes a file as the command line's: an existing file opens a second later.
+  void TakeCommandLineFile(const QString& path);
   void PageControl1Change();
   void applyListFontSize(int points);
   // The window size for a screen of the given width.
@@ -174,6 +176,10 @@ class TMainForm : public QMainWindow {
   void SaveOptions();
   void ApplyPlayerSettings();
   void FindUserFolders();
+
+  // --- app: the player among the desktop's programs (app/DesktopSession.cpp)
+  // Shows the window (from the tray too), restored and in front.
+  void BringToFront();
 
   // --- app: tray icon and windows brought to the front (app/Tray.cpp) ------
   void OnApplicationMinimize();

@@ -1,24 +1,25 @@
-// The program's entry: the application object, the eight windows in their
-// order, then the message loop until the main window closes.
+// The program's entry: the command line, the application object, the one
+// running player, the eight windows in their order, then the message loop
+// until the main window closes.
 #include <exception>
 
-#include "app/AboutUnit.h"
+#include "app/CommandLine.h"
+#include "app/DesktopSession.h"
 #include "app/MainUnit.h"
-#include "app/MiniUnit.h"
 #include "app/Startup.h"
-#include "files/StreamURL.h"
 #include "platform/toolkit/Application.h"
-#include "rename/RenameUnit.h"
-#include "viewers/FLVUnit.h"
-#include "viewers/ImageUnit.h"
-#include "viewers/ShockScreen.h"
 
 int main(int argc, char** argv) {
+  const app::CommandLine line = app::parseCommandLine(app::rawArguments(argc, argv));
+  if (line.action != app::CommandLine::Action::Run) return app::answerCommandLine(line);
   app::prepareEnvironment();
   toolkit::TApplication application(argc, argv);
+  app::DesktopSession session;
+  if (session.handedToRunningPlayer(line.file)) return 0;
   try {
     app::Windows windows;
     windows.create();
+    session.attach(MainForm);
     MainForm->show();
     return application.exec();
   } catch (const std::exception& e) {

@@ -24,23 +24,33 @@ QString lowerAscii(const QString& s) {
   return out;
 }
 
+namespace {
+struct ClassRule {
+  MediaClass cls;
+  QStringList extensions;
+};
+// In the order they are tried; what none of them matches is video.
+const ClassRule kClassRules[] = {
+    {MediaClass::Flash, {".swf"}},
+    {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"}},
+    {MediaClass::Flv, {".flv"}},
+    {MediaClass::Audio,
+     {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".midi", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
+      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"}},
+};
+}  // namespace
+
 MediaClass classifyMedia(const QString& path) {
-  struct Rule {
-    MediaClass cls;
-    QStringList extensions;
-  };
-  static const Rule rules[] = {
-      {MediaClass::Flash, {".swf"}},
-      {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"}},
-      {MediaClass::Flv, {".flv"}},
-      {MediaClass::Audio,
-       {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".midi", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
-        ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"}},
-  };
   const QString ext = fileExtension(path);
-  for (const Rule& r : rules)
+  for (const ClassRule& r : kClassRules)
     if (r.extensions.contains(ext)) return r.cls;
   return MediaClass::Video;
+}
+
+QStringList classExtensions(MediaClass cls) {
+  for (const ClassRule& r : kClassRules)
+    if (r.cls == cls) return r.extensions;
+  return {};
 }
 
 QString sizeText(qint64 bytes) {

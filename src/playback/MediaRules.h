@@ -3,6 +3,7 @@
 // text of the status bar, and whether a dropped file is accepted.
 
 #include <QString>
+#include <QStringList>
 
 namespace playback {
 
@@ -14,6 +15,8 @@ QString lowerAscii(const QString& s);
 // The class of the file's own extension (see fileExtension); anything else
 // is video. Folder names play no part: "Best.mp3s/clip.mp4" is video.
 MediaClass classifyMedia(const QString& path);
+// The extensions (".jpg") that put a path into a class; none for video.
+QStringList classExtensions(MediaClass cls);
 
 // "<size div 1024> Kb" up to 1024000 bytes, else "<size / 1048576> Mb" with
 // two decimals in the user's decimal separator.

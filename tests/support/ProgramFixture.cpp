@@ -7,12 +7,16 @@
 namespace testsupport {
 
 void ProgramFixture::SetUp() {
-  ASSERT_TRUE(base_.isValid() && cwd_.isValid() && media_.isValid() && home_.isValid());
+  ASSERT_TRUE(base_.isValid() && cwd_.isValid() && media_.isValid() && home_.isValid() && runtime_.isValid());
   // Nothing a test does reaches the user's own home, trash or settings.
   oldHome_ = qgetenv("HOME");
   qputenv("HOME", home_.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toLocal8Bit());
+  // The runtime folder, where the running player's socket lives, is the
+  // test's own (a private folder, as the system makes it).
+  oldRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
   oldCwd_ = QDir::currentPath();
   QDir::setCurrent(cwd_.path());
   shell::setProgramPathForTesting(base_.path() + "/zarvel");
@@ -38,6 +42,10 @@ void ProgramFixture::TearDown() {
   qputenv("HOME", oldHome_);
   qunsetenv("XDG_DATA_HOME");
   qunsetenv("XDG_CONFIG_HOME");
+  if (oldRuntime_.isNull())
+    qunsetenv("XDG_RUNTIME_DIR");
+  else
+    qputenv("XDG_RUNTIME_DIR", oldRuntime_);
 }
 
 }  // namespace testsupport

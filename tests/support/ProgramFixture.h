@@ -28,12 +28,15 @@ class ProgramFixture : public ::testing::Test {
   QString media() const { return media_.path(); }        // a folder for test media
   QString baseFile(const QString& name) const { return base_.path() + "/" + name; }
   QString home() const { return home_.path(); }  // HOME and the XDG folders point here
+  QString runtime() const { return runtime_.path(); }  // XDG_RUNTIME_DIR
 
  private:
   QTemporaryDir base_;
   QTemporaryDir cwd_;
   QTemporaryDir media_;
   QTemporaryDir home_;
+  QTemporaryDir runtime_;
+  QByteArray oldRuntime_;
   QByteArray oldHome_;
   QString oldCwd_;
   std::unique_ptr<app::Windows> windows_;

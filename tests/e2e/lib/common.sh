@@ -12,6 +12,9 @@ export HOME="$WORK/home"
 mkdir -p "$HOME"
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# The user's own session bus is never reached; a test that needs a bus runs
+# under dbus-run-session, which gives it a private one.
+[ -n "${ZARVEL_PRIVATE_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
 
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
@@ -63,7 +66,7 @@ wait_for_window() {
 }
 
 start_program() {
-  (cd "$WORK" && exec "$APP" "$@") >"$WORK/app.log" 2>&1 &
+  (cd "$WORK" && exec "$APP" "$@") >>"$WORK/app.log" 2>&1 &
   APP_PID=$!
   WIN=$(wait_for_window '^Zarvel v8.0$') || fail "the main window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"

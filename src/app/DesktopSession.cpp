@@ -1,0 +1,72 @@
+#include "app/DesktopSession.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include "app/MainUnit.h"
+#include "app/MediaControls.h"
+#include "platform/shell/OneInstance.h"
+#include "platform/shell/QuitSignals.h"
+#include "platform/toolkit/Application.h"
+
+namespace app {
+namespace {
+const QString kOpen = QStringLiteral("open");
+const QString kRaise = QStringLiteral("raise");
+}  // namespace
+
+DesktopSession::DesktopSession() : instance_(new shell::OneInstance(QStringLiteral("zarvel"), this)) {}
+
+DesktopSession::~DesktopSession() = default;
+
+bool DesktopSession::handedToRunningPlayer(const QString& file) {
+  // The running player has another current folder: the path goes whole.
+  const QStringList request =
+      file.isEmpty() ? QStringList{kRaise} : QStringList{kOpen, QFileInfo(file).absoluteFilePath()};
+  if (!instance_->claimOrForward(request)) return true;
+  connect(instance_, &shell::OneInstance::requested, this, &DesktopSession::handle);
+  return false;
+}
+
+void DesktopSession::attach(TMainForm* form) {
+  form_ = form;
+  controls_ = new MediaControls(form);
+  // SIGTERM and SIGINT, and the end of the session, close the window as
+  // "Exit" does, so the folder history and the options are written.
+  quitSignals_ = new shell::QuitSignals(this);
+  connect(quitSignals_, &shell::QuitSignals::received, form, [form] { form->close(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { form->close(); });
+  // Asked to save before a logout (which may yet be cancelled): the files
+  // are written, the player goes on.
+  connect(qApp, &QGuiApplication::commitDataRequest, form, [form](QSessionManager&) {
+    form->SaveFolderHistory();
+    form->SaveOptions();
+  });
+  for (const QStringList& request : std::exchange(waiting_, {})) handle(request);
+}
+
+void DesktopSession::handle(const QStringList& request) {
+  if (!form_) {
+    waiting_ << request;
+    return;
+  }
+  if (request.value(0) == kOpen) form_->TakeCommandLineFile(request.value(1));
+  if (request.value(0) == kOpen || request.value(0) == kRaise) form_->BringToFront();
+}
+
+}  // namespace app
+
+void TMainForm::BringToFront() {
+  // Hidden in the tray: shown as a click on the tray icon shows it.
+  if (!isVisible()) {
+    TrayIcon1Click();
+    return;
+  }
+  if (isMinimized()) {
+    toolkit::Application()->Restore();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
+  raise();
+  activateWindow();
+}

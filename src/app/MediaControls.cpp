@@ -1,0 +1,140 @@
+#include "app/MediaControls.h"
+
+#include <QScrollBar>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+
+#include "app/DesktopEntry.h"
+#include "app/MainUnit.h"
+#include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/FileCtrl.h"
+
+namespace app {
+
+using Status = shell::MediaState::Status;
+
+Status mediaStatusFor(int playState) {
+  switch (playState) {
+    case media::psPaused:
+      return Status::Paused;
+    case media::psPlaying:
+    case media::psScanForward:
+    case media::psScanReverse:
+    case media::psBuffering:
+    case media::psWaiting:
+    case media::psTransitioning:
+    case media::psReconnecting:
+      return Status::Playing;
+    default:
+      return Status::Stopped;
+  }
+}
+
+QString mediaAddressFor(const QString& playerUrl) {
+  if (playerUrl.isEmpty() || playerUrl.contains(QLatin1String("://"))) return playerUrl;
+  return QUrl::fromLocalFile(playerUrl).toString(QUrl::FullyEncoded);
+}
+
+namespace {
+constexpr double kMicro = 1e6;
+// A position further than this from where steady playing would have taken
+// it was a jump, which listeners are told of.
+constexpr qint64 kJumpUs = 1500000;
+}  // namespace
+
+MediaControls::MediaControls(TMainForm* form) : QObject(form), form_(form) {
+  shell::MediaIdentity identity{QStringLiteral("zarvel"), QStringLiteral("Zarvel"),
+                                QStringLiteral("org.example.zarvel"), &mediaMimeTypes};
+  bus_ = new shell::MediaControlsBus(identity, this, this);
+  poll_ = new QTimer(this);
+  poll_->setInterval(1000);
+  if (!bus_->registered()) return;
+  connect(poll_, &QTimer::timeout, this, &MediaControls::refresh);
+  connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnStatusChange, this, &MediaControls::refresh);
+  refresh();
+}
+
+void MediaControls::refresh() {
+  media::TWindowsMediaPlayer* player = form_->WindowsMediaPlayer1;
+  shell::MediaState s;
+  s.status = mediaStatusFor(player->playState());
+  const QString url = player->URL();
+  s.url = mediaAddressFor(url);
+  s.title = shell::namePart(url);
+  const double length = player->currentMedia.duration();
+  s.lengthUs = qint64(length * kMicro);
+  s.volume = player->settings.volume() / 100.0;
+  s.canGoNext = form_->FileListBox1->count() > 0;
+  s.canPlay = !url.isEmpty();
+  s.canSeek = length > 0;
+  const bool sameTrack = s.url == bus_->state().url;
+  bus_->update(s);
+
+  // While the media moves (or may be moved), the time is watched for jumps.
+  const qint64 now = position();
+  if (sameTrack && sinceLast_.isValid() && s.status != Status::Stopped) {
+    const qint64 expected = lastPosition_ + (s.status == Status::Playing ? sinceLast_.elapsed() * 1000 : 0);
+    if (std::llabs(now - expected) > kJumpUs) bus_->seeked(now);
+  }
+  lastPosition_ = now;
+  sinceLast_.start();
+  if (s.status == Status::Stopped)
+    poll_->stop();
+  else if (!poll_->isActive())
+    poll_->start();
+}
+
+void MediaControls::later(void (TMainForm::*handler)()) {
+  QTimer::singleShot(0, form_, handler);
+}
+
+void MediaControls::play() { later(&TMainForm::PlayButtonClick); }
+
+void MediaControls::pause() {
+  if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing) later(&TMainForm::PauseButtonClick);
+}
+
+void MediaControls::playPause() {
+  if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing)
+    later(&TMainForm::PauseButtonClick);
+  else
+    later(&TMainForm::PlayButtonClick);
+}
+
+void MediaControls::stop() { later(&TMainForm::StopButtonClick); }
+
+void MediaControls::next() { later(&TMainForm::NextButtonClick); }
+
+void MediaControls::previous() { later(&TMainForm::PrevButtonClick); }
+
+void MediaControls::setPosition(qint64 us) {
+  // As the rewind button does: the player and the bar at once, no seek delay.
+  const double seconds = us / kMicro;
+  form_->WindowsMediaPlayer1->controls.setCurrentPosition(seconds);
+  form_->ScrollBar1->setValue(int(seconds));
+  lastPosition_ = us;
+  sinceLast_.start();
+}
+
+qint64 MediaControls::position() const {
+  return qint64(form_->WindowsMediaPlayer1->controls.currentPosition() * kMicro);
+}
+
+void MediaControls::setVolume(double volume) {
+  form_->SetVolume(qBound(0, int(std::lround(volume * 100)), 100));
+  refresh();
+}
+
+void MediaControls::openUri(const QString& uri) {
+  // Local files only: a network address reaches the player only when the
+  // user types it.
+  const QUrl url(uri);
+  if (url.isLocalFile()) form_->TakeCommandLineFile(url.toLocalFile());
+}
+
+void MediaControls::raise() { later(&TMainForm::BringToFront); }
+
+void MediaControls::quit() { QTimer::singleShot(0, form_, [form = form_] { form->close(); }); }
+
+}  // namespace app

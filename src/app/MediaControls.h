@@ -1,0 +1,54 @@
+#pragma once
+// The desktop's media controls (media keys, playerctl) mapped onto the main
+// window's transport handlers, and the player's state published back.
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include "platform/shell/MediaControlsBus.h"
+
+class QTimer;
+class TMainForm;
+
+namespace app {
+
+// What the media controls call the player's state (its playState).
+shell::MediaState::Status mediaStatusFor(int playState);
+// The address the media controls show for what the player holds: a file as
+// a file:// address, anything else as it is.
+QString mediaAddressFor(const QString& playerUrl);
+
+class MediaControls : public QObject, public shell::MediaCommands {
+  Q_OBJECT
+ public:
+  explicit MediaControls(TMainForm* form);
+
+  void play() override;
+  void pause() override;
+  void playPause() override;
+  void stop() override;
+  void next() override;
+  void previous() override;
+  void setPosition(qint64 us) override;
+  qint64 position() const override;
+  void setVolume(double volume) override;
+  void openUri(const QString& uri) override;
+  void raise() override;
+  void quit() override;
+
+  // Reads the player's state and publishes what changed.
+  void refresh();
+  const shell::MediaControlsBus* bus() const { return bus_; }
+
+ private:
+  // A command from the bus runs on its own turn of the event loop, so that a
+  // handler that opens a modal window does not hold the bus's reply.
+  void later(void (TMainForm::*handler)());
+  TMainForm* form_;
+  shell::MediaControlsBus* bus_;
+  QTimer* poll_;
+  qint64 lastPosition_ = 0;
+  QElapsedTimer sinceLast_;
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+// The command line: help, version, unknown options, the file argument and the
+// toolkit's own options.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using app::CommandLine;
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ReadsOptionsAndTheFirstFile) {
+  const struct {
+    QStringList args;
+    Action action;
+    QString file;
+  } cases[] = {
+      {{}, Action::Run, ""},
+      {{"/m/a.mp4"}, Action::Run, "/m/a.mp4"},
+      {{"/m/a.mp4", "/m/b.mp4"}, Action::Run, "/m/a.mp4"},
+      {{"file:///m/a%20b.mp4"}, Action::Run, "/m/a b.mp4"},
+      {{"FILE:///m/c.mp4"}, Action::Run, "/m/c.mp4"},
+      {{"file://localhost/m/c.mp4"}, Action::Run, "/m/c.mp4"},
+      // Not a local file: no file, and the next argument is not taken instead.
+      {{"file://host/m/a.mp4", "/m/b.mp4"}, Action::Run, ""},
+      {{"http://example.org/a.mp4"}, Action::Run, "http://example.org/a.mp4"},
+      {{"relative.mp4"}, Action::Run, "relative.mp4"},
+      {{"-"}, Action::Run, "-"},
+      {{"--help"}, Action::Help, ""},
+      {{"-h"}, Action::Help, ""},
+      {{"/m/a.mp4", "--version"}, Action::Version, "/m/a.mp4"},
+      {{"--", "--help"}, Action::Run, "--help"},
+      {{"--bogus", "--help"}, Action::Error, ""},
+      {{"-x"}, Action::Error, ""},
+      // The toolkit's options and their values are not files.
+      {{"-platform", "xcb", "/m/a.mp4"}, Action::Run, "/m/a.mp4"},
+      {{"--style=fusion", "-reverse", "/m/a.mp4"}, Action::Run, "/m/a.mp4"},
+      {{"-session", "abc", "/m/a.mp4"}, Action::Run, "/m/a.mp4"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = app::parseCommandLine(QStringList{"zarvel"} + c.args);
+    EXPECT_EQ(line.action, c.action) << c.args.join(' ').toStdString();
+    EXPECT_EQ(line.file, c.file) << c.args.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLine, AnUnknownOptionIsNamedOnOneLine) {
+  const CommandLine line = app::parseCommandLine({"zarvel", "--bogus"});
+  EXPECT_EQ(line.error, "zarvel: unknown option '--bogus'");
+  EXPECT_FALSE(line.error.contains('\n'));
+  EXPECT_TRUE(app::usageText().startsWith("Usage: zarvel "));
+}

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The desktop's media controls, through playerctl on a private session bus:
+# the status, play-pause (the state follows), the metadata (title and
+# length), a position (the time moves on from there) and the next file.
+set -u
+if [ -z "${ZARVEL_PRIVATE_BUS:-}" ]; then
+  ZARVEL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+. "$(dirname "$0")/lib/common.sh"
+
+mkdir -p "$WORK/media"
+video() {  # colour, file
+  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x180:rate=25:duration=60" \
+    -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$2" || fail "ffmpeg $2"
+}
+video red "$WORK/media/a-red.mp4"
+video blue "$WORK/media/b-blue.mp4"
+
+start_display
+install_program
+start_program "$WORK/media/a-red.mp4"
+
+pc() { playerctl -p zarvel "$@" 2>>"$WORK/playerctl.log"; }
+# Waits until `pc ARGS` prints the expected text.
+expect() {  # expected, args...
+  want=$1; shift
+  for _ in $(seq 50); do
+    [ "$(pc "$@")" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "playerctl $*: '$(pc "$@")', not '$want'"
+}
+
+expect Playing status
+expect a-red.mp4 metadata xesam:title
+expect 60000000 metadata mpris:length
+pc play-pause
+expect Paused status
+shot paused
+pc play-pause
+expect Playing status
+
+# A position: the time moves on from there.
+pc position 30
+sleep 0.5
+p1=$(pc position)
+sleep 1.5
+p2=$(pc position)
+awk -v a="$p1" -v b="$p2" 'BEGIN { exit !(a >= 29.5 && a < 35 && b > a + 0.5) }' ||
+  fail "the position did not move on from 30 s ($p1, then $p2)"
+shot at-30s
+
+# The next file of the list plays.
+pc next
+expect b-blue.mp4 metadata xesam:title
+expect Playing status
+sleep 0.5
+shot next-file
+set -- $(region_rgb next-file $((WIN_X + WIN_W / 2 - 60)) $((WIN_Y + WIN_H / 2 - 40)) 120 80)
+[ "$3" -gt 150 ] && [ "$1" -lt 90 ] || fail "the next file is not on the screen ($*)"
+echo "ok: screenshots in $SHOTS"

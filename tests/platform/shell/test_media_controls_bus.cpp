@@ -1,0 +1,194 @@
+// The media controls' bus interfaces, seen from another client of a private
+// session bus: properties, commands, change announcements and seeking.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/shell/MediaControlsBus.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// One private bus for this test program, made the session bus before anything
+// connects to it, and ended with the program.
+struct PrivateBus {
+  PrivateBus() {
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
+                                 "--address=unix:path=" + folder.path() + "/bus"});
+    if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) return;
+    address = QString::fromUtf8(daemon.readLine()).trimmed();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+  }
+  ~PrivateBus() {
+    daemon.kill();
+    daemon.waitForFinished(2000);
+  }
+  QTemporaryDir folder;
+  QProcess daemon;
+  QString address;
+};
+
+PrivateBus& privateBus() {
+  static PrivateBus bus;
+  return bus;
+}
+
+struct Commands : shell::MediaCommands {
+  void play() override { log << "play"; }
+  void pause() override { log << "pause"; }
+  void playPause() override { log << "playPause"; }
+  void stop() override { log << "stop"; }
+  void next() override { log << "next"; }
+  void previous() override { log << "previous"; }
+  void setPosition(qint64 us) override { log << QString("position %1").arg(us); }
+  qint64 position() const override { return at; }
+  void setVolume(double v) override { log << QString("volume %1").arg(v); }
+  void openUri(const QString& uri) override { log << "open " + uri; }
+  void raise() override { log << "raise"; }
+  void quit() override { log << "quit"; }
+  QStringList log;
+  qint64 at = 2000000;
+};
+
+// A bus signal reaches a slot named by its signature.
+class ChangeListener : public QObject {
+  Q_OBJECT
+ public:
+  QList<QVariantMap> changes;
+ public slots:
+  void changed(const QString&, const QVariantMap& props, const QStringList&) { changes << props; }
+};
+
+const QString kService = "org.mpris.MediaPlayer2.zarveltest";
+const QString kPath = "/org/mpris/MediaPlayer2";
+const QString kPlayer = "org.mpris.MediaPlayer2.Player";
+
+class MediaControlsBusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(privateBus().address.isEmpty()) << "dbus-daemon did not start";
+    client_ = QDBusConnection::connectToBus(privateBus().address, "client");
+    ASSERT_TRUE(client_.isConnected());
+    bus_ = std::make_unique<shell::MediaControlsBus>(
+        shell::MediaIdentity{"zarveltest", "Zarvel", "org.example.zarvel", [] { return QStringList{"video/mp4"}; }},
+        &commands_);
+    ASSERT_TRUE(bus_->registered());
+  }
+  void TearDown() override {
+    bus_.reset();
+    QDBusConnection::disconnectFromBus("client");
+  }
+
+  QVariant property(const QString& interface, const QString& name) {
+    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Get");
+    m << interface << name;
+    const QDBusReply<QDBusVariant> reply = callAndWait(m);
+    return reply.isValid() ? reply.value().variant() : QVariant();
+  }
+  // Calls without blocking this thread, which also serves the player side.
+  QDBusMessage callAndWait(const QDBusMessage& m) {
+    QDBusPendingCall pending = client_.asyncCall(m);
+    testsupport::waitUntil([&] { return pending.isFinished(); }, 5000);
+    return pending.reply();
+  }
+  void call(const QString& method, const QVariantList& args = {}, const QString& interface = kPlayer) {
+    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, interface, method);
+    m.setArguments(args);
+    const QDBusMessage reply = callAndWait(m);
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method.toStdString() << reply.errorMessage().toStdString();
+  }
+  shell::MediaState playing() {
+    shell::MediaState s;
+    s.status = shell::MediaState::Status::Playing;
+    s.url = "file:///m/clip%201.mp4";
+    s.title = "clip 1.mp4";
+    s.lengthUs = 60000000;
+    s.volume = 0.5;
+    s.canGoNext = s.canPlay = s.canSeek = true;
+    return s;
+  }
+
+  QDBusConnection client_{QString()};
+  Commands commands_;
+  std::unique_ptr<shell::MediaControlsBus> bus_;
+};
+
+TEST_F(MediaControlsBusTest, ShowsThePlayerAndWhatItPlays) {
+  const QString root = "org.mpris.MediaPlayer2";
+  EXPECT_EQ(property(root, "Identity").toString(), "Zarvel");
+  EXPECT_EQ(property(root, "DesktopEntry").toString(), "org.example.zarvel");
+  EXPECT_EQ(property(root, "SupportedMimeTypes").toStringList(), QStringList{"video/mp4"});
+  EXPECT_EQ(property(root, "SupportedUriSchemes").toStringList(), QStringList{"file"});
+  EXPECT_EQ(property(kPlayer, "PlaybackStatus").toString(), "Stopped");
+  EXPECT_FALSE(property(kPlayer, "CanGoNext").toBool());
+
+  bus_->update(playing());
+  EXPECT_EQ(property(kPlayer, "PlaybackStatus").toString(), "Playing");
+  EXPECT_DOUBLE_EQ(property(kPlayer, "Volume").toDouble(), 0.5);
+  EXPECT_EQ(property(kPlayer, "Position").toLongLong(), 2000000);
+  EXPECT_TRUE(property(kPlayer, "CanSeek").toBool());
+  const QVariantMap meta = qdbus_cast<QVariantMap>(property(kPlayer, "Metadata"));
+  EXPECT_EQ(meta.value("xesam:title").toString(), "clip 1.mp4");
+  EXPECT_EQ(meta.value("xesam:url").toString(), "file:///m/clip%201.mp4");
+  EXPECT_EQ(meta.value("mpris:length").toLongLong(), 60000000);
+  EXPECT_EQ(qdbus_cast<QDBusObjectPath>(meta.value("mpris:trackid")).path(), bus_->trackId());
+}
+
+TEST_F(MediaControlsBusTest, AnnouncesOnlyWhatChanged) {
+  ChangeListener listener;
+  QList<QVariantMap>& changes = listener.changes;
+  ASSERT_TRUE(client_.connect(kService, kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged", &listener,
+                              SLOT(changed(QString, QVariantMap, QStringList))));
+  bus_->update(playing());
+  shell::MediaState paused = playing();
+  paused.status = shell::MediaState::Status::Paused;
+  bus_->update(paused);
+  bus_->update(paused);  // nothing new: no announcement
+  ASSERT_TRUE(testsupport::waitUntil([&] { return changes.size() >= 2; }, 5000));
+  testsupport::pump(200);
+  ASSERT_EQ(changes.size(), 2);
+  EXPECT_TRUE(changes[0].contains("Metadata"));
+  EXPECT_EQ(changes[1].keys(), QStringList{"PlaybackStatus"});
+  EXPECT_EQ(changes[1].value("PlaybackStatus").toString(), "Paused");
+}
+
+TEST_F(MediaControlsBusTest, CommandsReachThePlayer) {
+  bus_->update(playing());
+  for (const char* m : {"Play", "Pause", "PlayPause", "Stop", "Next", "Previous"}) call(m);
+  call("OpenUri", {"file:///m/other.mp4"});
+  call("Raise", {}, "org.mpris.MediaPlayer2");
+  call("Quit", {}, "org.mpris.MediaPlayer2");
+  QDBusMessage set = QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Set");
+  set << kPlayer << "Volume" << QVariant::fromValue(QDBusVariant(0.25));
+  callAndWait(set);
+  EXPECT_EQ(commands_.log, (QStringList{"play", "pause", "playPause", "stop", "next", "previous",
+                                        "open file:///m/other.mp4", "raise", "quit", "volume 0.25"}));
+}
+
+TEST_F(MediaControlsBusTest, SeeksWithinTheTrackAndMovesOnPastItsEnd) {
+  bus_->update(playing());
+  const QDBusObjectPath track(bus_->trackId());
+  call("SetPosition", {QVariant::fromValue(track), qlonglong(30000000)});
+  call("SetPosition", {QVariant::fromValue(QDBusObjectPath("/org/zarvel/track/0")), qlonglong(10000000)});
+  call("SetPosition", {QVariant::fromValue(track), qlonglong(90000000)});  // past the end: ignored
+  call("Seek", {qlonglong(5000000)});                                      // from 2 s
+  call("Seek", {qlonglong(-9000000)});                                     // not before 0
+  call("Seek", {qlonglong(70000000)});                                     // past the end: the next file
+  EXPECT_EQ(commands_.log, (QStringList{"position 30000000", "position 7000000", "position 0", "next"}));
+  // A new file is a new track.
+  shell::MediaState other = playing();
+  other.url = "file:///m/clip2.mp4";
+  bus_->update(other);
+  EXPECT_NE(bus_->trackId(), track.path());
+}
+
+}  // namespace
+
+#include "test_media_controls_bus.moc"
