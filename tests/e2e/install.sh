@@ -23,28 +23,13 @@ done
 "$P/bin/zarvel" --version | grep -q '^zarvel [0-9]' || fail "--version"
 
 mkdir -p "$WORK/media" "$WORK/other"
-video() {  # colour, file
-  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x180:rate=25:duration=30" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$2" || fail "ffmpeg $2"
-}
-video red "$WORK/media/red.mp4"
-video lime "$WORK/other/green.mp4"
+make_video red "$WORK/media/red.mp4"
+make_video lime "$WORK/other/green.mp4"
 
 start_display
 APP="$P/bin/zarvel"
 start_program "$WORK/media/red.mp4"
-cx=$((WIN_W / 2 - 60)); cy=$((WIN_H / 2 - 40))
-wait_colour() {  # name, the channel that is high (1 red, 2 green)
-  for _ in $(seq 40); do
-    shot "$1"
-    set -- "$1" "$2" $(region_rgb "$1" $((WIN_X + cx)) $((WIN_Y + cy)) 120 80)
-    eval "hi=\${$(($2 + 2))}"
-    [ "$hi" -gt 150 ] && [ $(($3 + $4 + $5 - hi)) -lt 120 ] && return 0
-    sleep 0.25
-  done
-  fail "$1: the expected video is not shown ($3 $4 $5)"
-}
-wait_colour installed-launcher 1
+wait_for_colour installed-launcher 1
 
 # The desktop finds the entry under the prefix and makes it the default.
 export XDG_DATA_DIRS="$P/share:/usr/share"
@@ -52,16 +37,9 @@ export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$XDG_CONFIG_HOME"
 gio mime video/mp4 org.example.zarvel.desktop >"$WORK/gio.log" 2>&1 || fail "gio mime: $(cat "$WORK/gio.log")"
 gio open "$WORK/other/green.mp4" >>"$WORK/gio.log" 2>&1 || fail "gio open: $(cat "$WORK/gio.log")"
-wait_colour gio-open 2
+wait_for_colour gio-open 2
 # The start gio made has handed its file over and ended.
-for _ in $(seq 30); do
-  n=0
-  for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/exe" 2>/dev/null)" = "$P/lib/zarvel/zarvel" ] && n=$((n + 1))
-  done
-  [ "$n" = 1 ] && break
-  sleep 0.1
-done
+n=$(count_running "$P/lib/zarvel/zarvel" 1)
 [ "$n" = 1 ] || fail "$n players run"
 kill -0 "$APP_PID" || fail "the first player ended"
 echo "ok: screenshots in $SHOTS"

@@ -9,16 +9,13 @@ fi
 . "$(dirname "$0")/lib/common.sh"
 
 mkdir -p "$WORK/media"
-video() {  # colour, file
-  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x180:rate=25:duration=60" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$2" || fail "ffmpeg $2"
-}
-video red "$WORK/media/a-red.mp4"
-video blue "$WORK/media/b-blue.mp4"
+make_video red "$WORK/media/a-red.mp4" 60
+make_video blue "$WORK/media/b-blue.mp4" 60
 
 start_display
 install_program
 start_program "$WORK/media/a-red.mp4"
+wait_for_colour first-file 1
 
 pc() { playerctl -p zarvel "$@" 2>>"$WORK/playerctl.log"; }
 # Waits until `pc ARGS` prints the expected text.
@@ -54,8 +51,5 @@ shot at-30s
 pc next
 expect b-blue.mp4 metadata xesam:title
 expect Playing status
-sleep 0.5
-shot next-file
-set -- $(region_rgb next-file $((WIN_X + WIN_W / 2 - 60)) $((WIN_Y + WIN_H / 2 - 40)) 120 80)
-[ "$3" -gt 150 ] && [ "$1" -lt 90 ] || fail "the next file is not on the screen ($*)"
+wait_for_colour next-file 3
 echo "ok: screenshots in $SHOTS"

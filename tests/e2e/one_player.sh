@@ -9,12 +9,8 @@ set -u
 . "$(dirname "$0")/lib/common.sh"
 
 mkdir -p "$WORK/first" "$WORK/second"
-video() {  # colour, file
-  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x180:rate=25:duration=30" \
-    -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$2" || fail "ffmpeg $2"
-}
-video red "$WORK/first/red.mp4"
-video blue "$WORK/second/blue.mp4"
+make_video red "$WORK/first/red.mp4"
+make_video blue "$WORK/second/blue.mp4"
 
 start_display
 install_program
@@ -22,33 +18,15 @@ printf '%s\r\n' "$WORK/first" >"$WORK/app/History.ini"
 seeded=$(cksum <"$WORK/app/History.ini")
 start_program "$WORK/first/red.mp4"
 
-# The player's own processes: those running the copied program.
-count_players() {
-  n=0
-  for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/exe" 2>/dev/null)" = "$APP" ] && n=$((n + 1))
-  done
-  echo "$n"
-}
-cx=$((WIN_W / 2 - 60)); cy=$((WIN_H / 2 - 40))
-wait_colour() {  # name, the channel that is high (1 red, 3 blue)
-  for _ in $(seq 40); do
-    shot "$1"
-    set -- "$1" "$2" $(region_rgb "$1" $((WIN_X + cx)) $((WIN_Y + cy)) 120 80)
-    eval "hi=\${$(($2 + 2))}"
-    [ "$hi" -gt 150 ] && [ $(($3 + $4 + $5 - hi)) -lt 120 ] && return 0
-    sleep 0.25
-  done
-  fail "$1: the expected video is not shown ($3 $4 $5)"
-}
-wait_colour first-file 1
+wait_for_colour first-file 1
 
 # 1. A second start with a file, from another folder and by a relative name.
 t0=$(date +%s)
 (cd "$WORK/second" && "$APP" blue.mp4) >"$WORK/second.log" 2>&1 || fail "the second start failed: $(cat "$WORK/second.log")"
 [ $(($(date +%s) - t0)) -le 5 ] || fail "the second start took too long"
-wait_colour second-file 3
-[ "$(count_players)" = 1 ] || fail "$(count_players) players run"
+wait_for_colour second-file 3
+n=$(count_running "$APP" 1)
+[ "$n" = 1 ] || fail "$n players run"
 [ "$(xdotool search --name '^Zarvel v8.0$' | wc -l)" = 1 ] || fail "more than one main window"
 [ "$(cksum <"$WORK/app/History.ini")" = "$seeded" ] || fail "the second start wrote History.ini"
 [ -e "$WORK/app/Options.ini" ] && fail "the second start wrote Options.ini"
@@ -87,5 +65,5 @@ kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null
 [ -e "$XDG_RUNTIME_DIR/zarvel.socket" ] || fail "no socket was left to test with"
 start_program "$WORK/first/red.mp4"
-wait_colour after-a-crash 1
+wait_for_colour after-a-crash 1
 echo "ok: screenshots in $SHOTS"

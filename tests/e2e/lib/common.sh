@@ -105,3 +105,36 @@ exit_by_menu() {
   done
   fail "the program did not end after Exit"
 }
+
+# A test video of one colour: make_video COLOUR FILE [SECONDS]
+make_video() {
+  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x180:rate=25:duration=${3:-30}" \
+    -c:v libx264 -preset ultrafast -pix_fmt yuv420p -f mp4 "$2" || fail "ffmpeg $2"
+}
+
+# Waits until the centre of the Screen tab shows a video of one colour, the
+# channel lit being 1 (red), 2 (green) or 3 (blue); NAME names the screenshot.
+wait_for_colour() {  # NAME CHANNEL
+  for _ in $(seq 40); do
+    shot "$1"
+    set -- "$1" "$2" $(region_rgb "$1" $((WIN_X + WIN_W / 2 - 60)) $((WIN_Y + WIN_H / 2 - 40)) 120 80)
+    eval "lit=\${$(($2 + 2))}"
+    [ "$lit" -gt 150 ] && [ $(($3 + $4 + $5 - lit)) -lt 120 ] && return 0
+    sleep 0.25
+  done
+  fail "$1: the expected video is not shown ($3 $4 $5)"
+}
+
+# How many processes run the program file PATH (once one that was started
+# has had up to 3 s to end, when the count is to be EXPECTED).
+count_running() {  # PATH [EXPECTED]
+  for _ in $(seq 30); do
+    n=0
+    for p in /proc/[0-9]*; do
+      [ "$(readlink "$p/exe" 2>/dev/null)" = "$1" ] && n=$((n + 1))
+    done
+    [ "$n" = "${2:-$n}" ] && break
+    sleep 0.1
+  done
+  echo "$n"
+}
