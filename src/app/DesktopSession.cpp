@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "app/MainUnit.h"
 #include "app/MediaControls.h"
@@ -31,7 +32,8 @@ bool DesktopSession::handedToRunningPlayer(const QString& file) {
 
 void DesktopSession::attach(TMainForm* form) {
   form_ = form;
-  controls_ = new MediaControls(form);
+  // The bus is joined once the loop runs, so the window does not wait on it.
+  QTimer::singleShot(0, form, [this, form] { controls_ = new MediaControls(form); });
   // SIGTERM and SIGINT, and the end of the session, close the window as
   // "Exit" does, so the folder history and the options are written.
   quitSignals_ = new shell::QuitSignals(this);
