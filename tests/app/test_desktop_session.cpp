@@ -59,7 +59,7 @@ TEST_F(DesktopSessionTest, ALaterStartsFileOpensInTheRunningPlayer) {
 
 TEST_F(DesktopSessionTest, ALaterStartWithoutAFileShowsTheHiddenWindow) {
   startRunning();
-  MainForm->TrayIcon1Click();  // hidden in the tray
+  MainForm->hide();  // as hidden to the tray
   ASSERT_FALSE(MainForm->isVisible());
   EXPECT_TRUE(app::DesktopSession().handedToRunningPlayer(QString()));
   EXPECT_TRUE(waitUntil([&] { return MainForm->isVisible(); }, 3000));

@@ -13,6 +13,10 @@ make_video red "$WORK/first/red.mp4"
 make_video blue "$WORK/second/blue.mp4"
 
 start_display
+trayer --edge bottom --align right --widthtype request --height 24 >"$WORK/trayer.log" 2>&1 &
+TRAYER_PID=$!
+trap 'kill "$TRAYER_PID" 2>/dev/null; cleanup' EXIT
+wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
 install_program
 printf '%s\r\n' "$WORK/first" >"$WORK/app/History.ini"
 seeded=$(cksum <"$WORK/app/History.ini")
@@ -31,18 +35,26 @@ n=$(count_running "$APP" 1)
 [ "$(cksum <"$WORK/app/History.ini")" = "$seeded" ] || fail "the second start wrote History.ini"
 [ -e "$WORK/app/Options.ini" ] && fail "the second start wrote Options.ini"
 
-# 2. Minimised (to the tray, as the options say), then a start without a file.
-xdotool windowminimize --sync "$WIN" || fail "minimise"
-for _ in $(seq 20); do
-  xdotool search --onlyvisible --name '^Zarvel v8.0$' >/dev/null || break
+# 2. Hidden to the tray (a click on its icon), then a start without a file.
+for _ in $(seq 50); do
+  PANEL=$(xdotool search --onlyvisible --name '^panel$' 2>/dev/null | head -n1)
+  [ -n "$PANEL" ] && eval "$(xdotool getwindowgeometry --shell "$PANEL")" && [ "$WIDTH" -ge 16 ] && break
   sleep 0.1
 done
+[ "${WIDTH:-0}" -ge 16 ] || fail "no icon in the tray"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+shown() {  # yes|no
+  for _ in $(seq 30); do
+    id=$(xdotool search --onlyvisible --name '^Zarvel v8.0$' 2>/dev/null | head -n1)
+    { [ "$1" = yes ] && [ -n "$id" ]; } || { [ "$1" = no ] && [ -z "$id" ]; } && return 0
+    sleep 0.1
+  done
+  return 1
+}
+shown no || fail "the window did not hide to the tray"
+xdotool mousemove --sync 300 300
 "$APP" >>"$WORK/second.log" 2>&1 || fail "the start without a file failed"
-for _ in $(seq 30); do
-  xdotool search --onlyvisible --name '^Zarvel v8.0$' >/dev/null && break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^Zarvel v8.0$' >/dev/null || fail "the window did not come back"
+shown yes || fail "the window did not come back"
 shot back-in-front
 
 # 3. SIGTERM: closed as "Exit" closes, the settings written.
