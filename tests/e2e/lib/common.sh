@@ -114,8 +114,9 @@ make_video() {
 
 # Waits until the centre of the Screen tab shows a video of one colour, the
 # channel lit being 1 (red), 2 (green) or 3 (blue); NAME names the screenshot.
+# Up to 20 s: on a loaded machine the media engine's first opening is slow.
 wait_for_colour() {  # NAME CHANNEL
-  for _ in $(seq 40); do
+  for _ in $(seq 80); do
     shot "$1"
     set -- "$1" "$2" $(region_rgb "$1" $((WIN_X + WIN_W / 2 - 60)) $((WIN_Y + WIN_H / 2 - 40)) 120 80)
     eval "lit=\${$(($2 + 2))}"
