@@ -9,7 +9,7 @@ BUILD=$(dirname "$(dirname "$ZARVEL_BIN")")
 P="$WORK/prefix"
 cmake --install "$BUILD" --prefix "$P" >"$WORK/install.log" 2>&1 || fail "cmake --install: $(tail -5 "$WORK/install.log")"
 ENTRY="$P/share/applications/org.example.zarvel.desktop"
-for f in "$P/bin/zarvel" "$P/lib/zarvel/zarvel" "$P/lib/zarvel/zarvel_web.so" "$P/lib/zarvel/FLVPlayer.swf" \
+for f in "$P/bin/zarvel" "$P/lib/zarvel/zarvel" "$P/lib/zarvel/zarvel-metafile" "$P/lib/zarvel/zarvel_web.so" "$P/lib/zarvel/FLVPlayer.swf" \
   "$P/lib/zarvel/ruffle" "$P/lib/zarvel/Games" "$ENTRY" "$P/share/icons/hicolor/scalable/apps/zarvel.svg" \
   "$P/share/metainfo/org.example.zarvel.metainfo.xml"; do
   [ -e "$f" ] || fail "not installed: ${f#"$P"/}"
