@@ -3,9 +3,7 @@
 # the status, play-pause (the state follows), the metadata (title and
 # length), a position (the time moves on from there) and the next file.
 set -u
-if [ -z "${ZARVEL_PRIVATE_BUS:-}" ]; then
-  ZARVEL_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+[ -n "${ZARVEL_SESSION_BUS:-}" ] || exec env ZARVEL_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib/common.sh"
 
 mkdir -p "$WORK/media"

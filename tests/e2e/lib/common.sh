@@ -14,7 +14,7 @@ export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # The user's own session bus is never reached; a test that needs a bus runs
 # under dbus-run-session, which gives it a private one.
-[ -n "${ZARVEL_PRIVATE_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
+[ -n "${ZARVEL_SESSION_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
 
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
