@@ -121,14 +121,29 @@ void TFileListBox::readNow() {
   Loading* job = loading_.get();
   const quint64 generation = generation_;
   job->thread = std::thread([this, job, generation, reader = std::move(reader), names = std::move(names)]() mutable {
-    constexpr qsizetype kSlice = 16384;
-    while (!job->cancel.load(std::memory_order_relaxed) && !reader->read(names, kSlice)) {
+    // Each run of entries is sorted on a thread of its own while the read
+    // goes on; the sorted runs are merged at the end.
+    constexpr qsizetype kSlice = 16384, kRun = 131072;
+    std::vector<FileNameList> runs;
+    std::vector<std::thread> sorters;
+    runs.reserve(1024);  // no reallocation while sorters hold their run
+    runs.push_back(std::move(names));
+    bool done = false;
+    while (!done && !job->cancel.load(std::memory_order_relaxed)) {
+      done = reader->read(runs.back(), kSlice);
+      if (done || runs.back().size() >= kRun) {
+        FileNameList& run = runs.back();
+        sorters.emplace_back([&run] { run.sort(); });
+        if (!done) {
+          if (runs.size() == runs.capacity()) done = true;  // some 130 million entries: enough
+          else runs.emplace_back();
+        }
+      }
     }
     reader.reset();
+    for (std::thread& t : sorters) t.join();
     if (job->cancel) return;
-    names.sort(&job->cancel);
-    names.squeeze();
-    job->names = std::move(names);
+    job->names = FileNameList::mergeSorted(std::move(runs));
     if (job->cancel) return;
     QMetaObject::invokeMethod(this, [this, generation] { takeLoaded(generation); }, Qt::QueuedConnection);
   });

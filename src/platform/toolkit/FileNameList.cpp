@@ -117,11 +117,10 @@ QString FileNameList::name(qsizetype i) const { return shell::decodeName(bytes(i
 QString FileNameList::displayText(qsizetype i) const { return shell::displayName(bytes(i)); }
 
 FileNameList::Entry FileNameList::makeEntry(QByteArrayView name, std::uint32_t offset, bool fromFolder) {
-  std::uint64_t key = 0;
-  const qsizetype n = std::min<qsizetype>(name.size(), 8);
-  for (qsizetype i = 0; i < n; ++i) key |= std::uint64_t(foldAscii(byteAt(name, i))) << (56 - 8 * i);
   Entry e;
-  e.key = key;
+  e.key[0] = e.key[1] = 0;
+  const qsizetype n = std::min<qsizetype>(name.size(), 16);
+  for (qsizetype i = 0; i < n; ++i) e.key[i / 8] |= std::uint64_t(foldAscii(byteAt(name, i))) << (56 - 8 * (i % 8));
   e.offset = offset;
   e.length = std::uint32_t(name.size());
   e.fromFolder = fromFolder;
@@ -129,15 +128,16 @@ FileNameList::Entry FileNameList::makeEntry(QByteArrayView name, std::uint32_t o
 }
 
 bool FileNameList::entryLess(const Entry& a, const Entry& b) const {
-  const QByteArrayView x{names_.data() + a.offset, qsizetype(a.length)};
-  const QByteArrayView y{names_.data() + b.offset, qsizetype(b.length)};
-  if (a.key != b.key) {
-    const int at = std::countl_zero(a.key ^ b.key) / 8;
-    const auto p = uchar(a.key >> (56 - 8 * at)), q = uchar(b.key >> (56 - 8 * at));
+  for (int k = 0; k < 2; ++k) {
+    if (a.key[k] == b.key[k]) continue;
+    const int at = std::countl_zero(a.key[k] ^ b.key[k]) / 8;
+    const auto p = uchar(a.key[k] >> (56 - 8 * at)), q = uchar(b.key[k] >> (56 - 8 * at));
     if ((p | q) < 0x80) return p < q;  // ASCII, or one name ends there
-    return lessFrom(x, y, at);
+    return lessFrom(QByteArrayView(names_.data() + a.offset, qsizetype(a.length)),
+                    QByteArrayView(names_.data() + b.offset, qsizetype(b.length)), 8 * k + at);
   }
-  return lessFrom(x, y, 8);
+  return lessFrom(QByteArrayView(names_.data() + a.offset, qsizetype(a.length)),
+                  QByteArrayView(names_.data() + b.offset, qsizetype(b.length)), 16);
 }
 
 bool FileNameList::append(QByteArrayView name, bool fromFolder) {
@@ -176,6 +176,37 @@ void FileNameList::sort(const std::atomic<bool>* cancel) {
     }
     for (std::thread& w : workers) w.join();
   }
+}
+
+FileNameList FileNameList::mergeSorted(std::vector<FileNameList> runs) {
+  FileNameList all;
+  std::size_t bytes = 0, count = 0;
+  for (const FileNameList& r : runs) bytes += r.names_.size(), count += r.entries_.size();
+  all.names_.reserve(bytes);
+  all.entries_.reserve(count);
+  std::vector<std::size_t> bounds{0};
+  for (FileNameList& r : runs) {
+    const auto base = std::uint32_t(all.names_.size());
+    all.names_.insert(all.names_.end(), r.names_.begin(), r.names_.end());
+    for (Entry e : r.entries_) {
+      e.offset += base;
+      all.entries_.push_back(e);
+    }
+    bounds.push_back(all.entries_.size());
+    r = FileNameList();
+  }
+  const auto less = [&all](const Entry& a, const Entry& b) { return all.entryLess(a, b); };
+  const auto at = [&all](std::size_t i) { return all.entries_.begin() + std::ptrdiff_t(i); };
+  const std::size_t n = bounds.size() - 1;
+  for (std::size_t width = 1; width < n; width *= 2) {
+    std::vector<std::thread> workers;
+    for (std::size_t k = 0; k + width < n; k += 2 * width) {
+      const std::size_t lo = bounds[k], mid = bounds[k + width], hi = bounds[std::min(k + 2 * width, n)];
+      workers.emplace_back([&, lo, mid, hi] { std::inplace_merge(at(lo), at(mid), at(hi), less); });
+    }
+    for (std::thread& w : workers) w.join();
+  }
+  return all;
 }
 
 qsizetype FileNameList::insertPos(QByteArrayView name) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The file list's entries: every name's bytes, as the folder listed them, in
-// one block, and per entry 16 bytes (where its name is, a folded prefix of it
+// one block, and per entry 24 bytes (where its name is, a folded prefix of it
 // for sorting, and whether it was read from the folder). A folder of a million
-// files costs its names' bytes and 16 MB, not a million heap strings.
+// files costs its names' bytes and 24 MB, not a million heap strings.
 
 #include <QByteArrayView>
 #include <QString>
@@ -44,15 +44,21 @@ class FileNameList {
   qsizetype lastIndexOf(QByteArrayView name) const;
   // Gives back the room grown for appending.
   void squeeze();
+  // One sorted list from lists sorted each (the runs of a long read, sorted
+  // while the read went on); merged on several threads.
+  static FileNameList mergeSorted(std::vector<FileNameList> runs);
 
  private:
+  // The first 16 bytes of a name, A-Z folded, big-endian, zero padded: most
+  // comparisons end there, without reading the names themselves (which
+  // would be a cache miss each in a list of a million).
   struct Entry {
-    std::uint64_t key;  // first 8 bytes, A-Z folded, big-endian, zero padded
+    std::uint64_t key[2];
     std::uint32_t offset;
     std::uint32_t length : 31;
     std::uint32_t fromFolder : 1;
   };
-  static_assert(sizeof(Entry) == 16);
+  static_assert(sizeof(Entry) == 24);
   static Entry makeEntry(QByteArrayView name, std::uint32_t offset, bool fromFolder);
   bool entryLess(const Entry& a, const Entry& b) const;
 
