@@ -1,5 +1,7 @@
 #include "files/FileActionRules.h"
 
+#include "platform/shell/FileNames.h"
+
 namespace files {
 
 bool isGuardedFolder(const QString& folder) {
@@ -15,6 +17,12 @@ int selectionAfterRemoval(int removed, int selected, int remaining) {
   if (selected == removed) return selectionAfterRemoval(removed, remaining);
   if (selected < 0) return -1;
   return selected > removed ? selected - 1 : selected;
+}
+
+bool FileChoice::fileExists() const {
+  if (path.isEmpty()) return false;
+  const shell::PathInfo info = shell::pathInfo(path);  // names that are not UTF-8 too
+  return info.exists && !info.isDir;
 }
 
 }  // namespace files

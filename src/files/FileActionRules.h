@@ -24,6 +24,9 @@ struct FileChoice {
   QString folder;  // the file list's folder
   QString name;    // the selected entry; empty when none was selected
   QString path;    // the selected file path; empty when none was selected
+
+  // A file is still there (a command for a file gone since does nothing).
+  bool fileExists() const;
 };
 
 // The playlist entry chosen when the playlist's popup opened, with the folder

@@ -3,7 +3,6 @@
 // path, and the "Confirm Delete Files" option.
 #include <QAction>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <exception>
@@ -44,13 +43,6 @@ void TMainForm::ShowFilePopup(const QPoint& globalPos) {
   FilePopup->popup(globalPos);
 }
 
-namespace {
-// A command for a file that has gone since the popup opened does nothing.
-bool chosenFileExists(const files::FileChoice& choice) {
-  return !choice.path.isEmpty() && QFileInfo(choice.path).isFile();
-}
-}  // namespace
-
 void TMainForm::FilePopupPopup() {
   // The commands act on the entry selected now, even if the selection moves
   // before one of them runs.
@@ -58,7 +50,7 @@ void TMainForm::FilePopupPopup() {
   FilePopupChoice = {FileListBox1->Directory(), selected < 0 ? QString() : FileListBox1->item(selected),
                      FileListBox1->FileName()};
   // Commands that act on the selected file are offered only while it exists.
-  if (FileListBox1->count() > 0 && chosenFileExists(FilePopupChoice)) {
+  if (FileListBox1->count() > 0 && FilePopupChoice.fileExists()) {
     for (QAction* a : {Play1, DeleteFiletoRecycleBin1, CopyPathtoClipboard1, AddtoPlaylist1})
       a->setEnabled(true);
     const bool guarded = files::isGuardedFolder(DirectoryListBox1->Directory());
@@ -77,7 +69,7 @@ void TMainForm::DeleteFiletoRecycleBin1Click() {
     return;
   // The play-all chain may have moved the selection while the question was
   // open: the file deleted is the one chosen, and only while it is there.
-  if (!chosenFileExists(choice)) return;
+  if (!choice.fileExists()) return;
   try {
     // A file that stayed where it was keeps its entry, so the list shows what
     // is really in the folder.
@@ -109,7 +101,7 @@ void TMainForm::OpenCurrentFolder1Click() {
 }
 
 void TMainForm::CopyPathtoClipboard1Click() {
-  if (chosenFileExists(FilePopupChoice)) QGuiApplication::clipboard()->setText(FilePopupChoice.path);
+  if (FilePopupChoice.fileExists()) QGuiApplication::clipboard()->setText(FilePopupChoice.path);
 }
 
 void TMainForm::ConfirmDeleteClick() { ConfirmDelete->setChecked(!ConfirmDelete->isChecked()); }

@@ -2,7 +2,6 @@
 // from the folder's PlayList.zrpl, grown by dragging entries from the file
 // list, and loaded into the file list so that playback walks its files.
 #include <QAction>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -88,7 +87,7 @@ void TMainForm::AddtoPlaylist1Click() {
   // The entry the file popup was opened on, into the playlist of its folder;
   // nothing is added for a file gone since or a list moved to another folder.
   const files::FileChoice& choice = FilePopupChoice;
-  if (showsFolderOf(*this, choice.folder) && !choice.name.isEmpty() && QFileInfo(choice.path).isFile())
+  if (showsFolderOf(*this, choice.folder) && !choice.name.isEmpty() && choice.fileExists())
     addName(*this, choice.name);
   ShowPlayListClick();
 }

@@ -1,6 +1,5 @@
 // Opening media: every way of opening a file ends in PlayFile, which updates
 // the status bar and the mini window and routes the file by its extension.
-#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -78,7 +77,7 @@ void TMainForm::FileListBox1DblClick() {
 void TMainForm::Play1Click() {
   // The entry the popup was opened on, wherever the selection is now; a file
   // gone meanwhile changes nothing.
-  if (!QFileInfo(FilePopupChoice.path).isFile()) return;
+  if (!FilePopupChoice.fileExists()) return;
   CurrentMediaPath = FilePopupChoice.path;
   PlayFile();
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/MainUnit.h"
+#include "platform/shell/FileNames.h"
 #include "platform/shell/RenameFile.h"
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/Application.h"
@@ -190,7 +191,7 @@ void TRenameForm::FormatAllClick() {
       return;
     }
     const QString path = renaming::newFilePath(folder, entries[j], {});
-    if (!QFileInfo(path).isFile()) continue;  // gone since the question
+    if (!shell::pathInfo(path).exists) continue;  // gone since the question
     if (list->Directory() == folder) list->setItemIndex(int(list->items().indexOf(entries[j])));
     takeUpFile(path);
     NameEdit->setText(OldName);

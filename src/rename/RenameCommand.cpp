@@ -1,6 +1,5 @@
 // The file popup's "Rename Files" command: the rename dialog, modal.
 #include <QAction>
-#include <QFileInfo>
 
 #include "app/MainUnit.h"
 #include "app/MenuBinding.h"
@@ -8,7 +7,7 @@
 
 void TMainForm::RenameFilesClick() {
   // The file the popup was opened on, while it is there.
-  if (!RenameForm || !QFileInfo(FilePopupChoice.path).isFile()) return;
+  if (!RenameForm || !FilePopupChoice.fileExists()) return;
   RenameForm->ChosenFile = FilePopupChoice.path;
   RenameForm->ShowModal();
 }
