@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include "app/MainUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
@@ -171,4 +172,29 @@ TEST_F(KeysTest, TabReachesThePlayButtonWhereSpacePlays) {
                                        MainForm->PlayButton}));
   key(Qt::Key_Space);
   EXPECT_TRUE(waitUntil([&] { return state() == media::psPlaying; }));
+}
+
+TEST_F(KeysTest, TheWheelMovesTheVolumeAndTheSeekBar) {
+  play("a.mp4");
+  auto wheel = [](QWidget* w, int delta) {
+    const QPointF at(5, 3);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  wheel(MainForm->VolumeImage, -240);  // two notches down
+  EXPECT_EQ(player()->settings.volume(), 92);
+  EXPECT_EQ(MainForm->TrackVolPanel->width(), 23);
+  wheel(MainForm->VolumeImage, 60);  // half a notch: kept for the next
+  EXPECT_EQ(player()->settings.volume(), 92);
+  wheel(MainForm->VolumeImage, 60);
+  EXPECT_EQ(player()->settings.volume(), 96);
+
+  MainForm->PauseButtonClick();
+  ASSERT_TRUE(waitUntil([&] { return state() == media::psPaused; }));
+  const int before = MainForm->ScrollBar1->value();
+  wheel(MainForm->ScrollBar1, 120);
+  EXPECT_EQ(MainForm->ScrollBar1->value(), before + 5);
+  EXPECT_TRUE(MainForm->ScrollMovTimer->enabled());
+  EXPECT_EQ(MainForm->MediaTimeLabel->text(), playback::timeText(before + 5, 20));
 }
