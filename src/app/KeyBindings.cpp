@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
+#include <functional>
 
 #include "app/KeyRules.h"
 #include "app/MainUnit.h"
@@ -33,7 +34,8 @@ keys::Focus focusKindOf(const TMainForm& f, const QWidget* w) {
   if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
       qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
     return Focus::TextEntry;
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable() ? Focus::TextEntry : Focus::ComboBox;
+  if (auto* c = qobject_cast<const QComboBox*>(w))
+    return c->isEditable() ? Focus::TextEntry : Focus::ComboBox;
   if (w == f.FileListBox1) return Focus::FileList;
   if (w == f.PlayListBox) return Focus::PlayList;
   if (qobject_cast<const QAbstractItemView*>(w)) return Focus::List;
@@ -67,21 +69,23 @@ class KeyFilter : public QObject {
   TMainForm* form_;
 };
 
-// The wheel over the seek bar moves the thumb as the arrow keys do.
-class SeekWheel : public QObject {
+// Takes the wheel over a control and hands on whole notches, up positive.
+class Wheel : public QObject {
  public:
-  explicit SeekWheel(TMainForm* form) : QObject(form), form_(form) {}
+  Wheel(QWidget* control, std::function<void(int)> onNotches)
+      : QObject(control), onNotches_(std::move(onNotches)) {
+    control->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::Wheel) return false;
-    if (const int n = toolkit::wheelNotches(static_cast<QWheelEvent*>(e), rest_))
-      form_->SeekBy(n * keys::kSeekSeconds);
+    if (const int n = toolkit::wheelNotches(static_cast<QWheelEvent*>(e), rest_)) onNotches_(n);
     return true;
   }
 
  private:
-  TMainForm* form_;
+  std::function<void(int)> onNotches_;
   int rest_ = 0;
 };
 
@@ -89,8 +93,11 @@ class SeekWheel : public QObject {
 
 void TMainForm::connectKeyBindings() {
   qApp->installEventFilter(new KeyFilter(this));
-  ScrollBar1->installEventFilter(new SeekWheel(this));
-  connect(VolumeImage, &toolkit::TImageButton::MouseWheel, this, &TMainForm::ChangeVolumeBy);
+  // The wheel: over the seek bar as the arrow keys, over the volume image and
+  // its level bar a step of the bar a notch.
+  new Wheel(ScrollBar1, [this](int n) { SeekBy(n * keys::kSeekSeconds); });
+  for (QWidget* volume : std::initializer_list<QWidget*>{VolumeImage, TrackVolPanel})
+    new Wheel(volume, [this](int n) { ChangeVolumeBy(n); });
 }
 
 bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift, bool repeated) {

@@ -9,12 +9,12 @@
 namespace keys {
 
 enum class Focus {
-  Window,     // nothing of its own: the window, the video, a panel
-  Button,     // an image button or a panel used as a button
-  Volume,     // the volume image: the arrows move it
+  Window,  // nothing of its own: the window, the video, a panel
+  Button,  // an image button or a panel used as a button
+  Volume,  // the volume image: the arrows move it
   SeekBar,
   TabBar,
-  List,       // the folder list
+  List,  // the folder list
   FileList,
   PlayList,
   ComboBox,   // a drop-down list that cannot be typed in

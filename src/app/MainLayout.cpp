@@ -83,13 +83,27 @@ void TMainForm::buildLayout() {
 // Tab walks the window from the top down: the tabs, what the page shown holds
 // (controls of hidden pages are passed over), the seek bar and the buttons.
 void TMainForm::setTabOrderOfWindow() {
-  QWidget* const order[] = {PageControl1->tabBar(), GameBrowser,   DriveComboBox1, FavDirCombo,
-                            DesktopDirPanel,        DocumentsDirPanel, DirectoryListBox1, FileListBox1,
-                            ClosePlayList,          PlayListBox,   ScrollBar1,     MuteButton,
-                            VolumeImage,            PlayButton,    StopButton,     PauseButton,
-                            RewindButton,           PrevButton,    NextButton,     PlayAllButton};
-  for (size_t i = 1; i < std::size(order); ++i)
-    QWidget::setTabOrder(order[i - 1], order[i]);
+  QWidget* const order[] = {PageControl1->tabBar(),
+                            GameBrowser,
+                            DriveComboBox1,
+                            FavDirCombo,
+                            DesktopDirPanel,
+                            DocumentsDirPanel,
+                            DirectoryListBox1,
+                            FileListBox1,
+                            ClosePlayList,
+                            PlayListBox,
+                            ScrollBar1,
+                            MuteButton,
+                            VolumeImage,
+                            PlayButton,
+                            StopButton,
+                            PauseButton,
+                            RewindButton,
+                            PrevButton,
+                            NextButton,
+                            PlayAllButton};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainForm::buildScreenTab() {
@@ -227,8 +241,6 @@ void TMainForm::buildButtonPanel() {
   TrackVolPanel->setColor(QColor(0x3c, 0xe0, 0x8a));
   TrackVolPanel->setAccessibleName(QStringLiteral("Volume level"));
   toolkit::setAccessibleRange(TrackVolPanel, 0, 100, playback::kVolumeStep);
-  for (QWidget* w : {static_cast<QWidget*>(VolumeImage), static_cast<QWidget*>(TrackVolPanel)})
-    toolkit::setAccessibleValue(w, 100);
   strip->addFixed(TrackVolPanel, {48, 40, 25, 3});
   PlayButton = button(80, QStringLiteral("Play"));
   StopButton = button(112, QStringLiteral("Stop"));

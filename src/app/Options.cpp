@@ -39,7 +39,7 @@ void TMainForm::SaveOptions() {
 
 void TMainForm::ApplyPlayerSettings() {
   if (WindowsMediaPlayer1->settings.mute()) WindowsMediaPlayer1->settings.setMute(false);
-  WindowsMediaPlayer1->settings.setVolume(100);
+  SetVolume(100);
 }
 
 void TMainForm::FindUserFolders() {

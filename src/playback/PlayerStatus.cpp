@@ -52,6 +52,8 @@ int volumeForX(int x) { return qBound(0, 4 * x, 100); }
 
 int steppedVolume(int volume, int steps) { return qBound(0, volume + steps * kVolumeStep, 100); }
 
-int seekTarget(int position, int seconds, int maximum) { return qBound(0, position + seconds, qMax(0, maximum)); }
+int seekTarget(int position, int seconds, int maximum) {
+  return qBound(0, position + seconds, qMax(0, maximum));
+}
 
 }  // namespace playback

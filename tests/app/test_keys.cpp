@@ -169,7 +169,7 @@ TEST_F(KeysTest, TabReachesThePlayButtonWhereSpacePlays) {
     reached << QApplication::focusWidget();
   }
   EXPECT_EQ(reached, (QList<QWidget*>{MainForm->ScrollBar1, MainForm->MuteButton, MainForm->VolumeImage,
-                                       MainForm->PlayButton}));
+                                      MainForm->PlayButton}));
   key(Qt::Key_Space);
   EXPECT_TRUE(waitUntil([&] { return state() == media::psPlaying; }));
 }
@@ -189,6 +189,8 @@ TEST_F(KeysTest, TheWheelMovesTheVolumeAndTheSeekBar) {
   EXPECT_EQ(player()->settings.volume(), 92);
   wheel(MainForm->VolumeImage, 60);
   EXPECT_EQ(player()->settings.volume(), 96);
+  wheel(MainForm->TrackVolPanel, 120);
+  EXPECT_EQ(player()->settings.volume(), 100);
 
   MainForm->PauseButtonClick();
   ASSERT_TRUE(waitUntil([&] { return state() == media::psPaused; }));

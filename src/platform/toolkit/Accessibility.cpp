@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QApplication>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMenu>
 
 #include "platform/toolkit/ImageButton.h"

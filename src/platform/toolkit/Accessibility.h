@@ -17,8 +17,7 @@ void installAccessibility();
 
 // Makes `w` report a value between `minimum` and `maximum`; `onSet` (if any)
 // runs when a client asks for a new value.
-void setAccessibleRange(QWidget* w, int minimum, int maximum, int step,
-                        std::function<void(int)> onSet = {});
+void setAccessibleRange(QWidget* w, int minimum, int maximum, int step, std::function<void(int)> onSet = {});
 // The value `w` reports now; clients are told when it changes.
 void setAccessibleValue(QWidget* w, int value);
 int accessibleValue(const QWidget* w);

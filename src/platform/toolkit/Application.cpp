@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <exception>
 
-#include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/Accessibility.h"
+#include "platform/toolkit/Dialogs.h"
 
 namespace toolkit {
 

@@ -69,11 +69,6 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* e) {
   if (click) emit Click();
 }
 
-void TImageButton::wheelEvent(QWheelEvent* e) {
-  if (const int n = wheelNotches(e, wheelRest_)) emit MouseWheel(n);
-  e->accept();
-}
-
 void TImageButton::keyPressEvent(QKeyEvent* e) {
   if (!pressedByKeys_ || !keys_.press(e)) QLabel::keyPressEvent(e);
 }

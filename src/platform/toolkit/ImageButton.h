@@ -41,14 +41,11 @@ class TImageButton : public QLabel {
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  // Whole notches of the wheel, up positive.
-  void MouseWheel(int notches);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  void wheelEvent(QWheelEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -60,7 +57,6 @@ class TImageButton : public QLabel {
   bool pressed_ = false;
   bool pressedByKeys_ = true;
   KeyPress keys_;
-  int wheelRest_ = 0;
 };
 
 }  // namespace toolkit
