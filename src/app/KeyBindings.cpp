@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -34,6 +35,7 @@ keys::Focus focusKindOf(const TMainForm& f, const QWidget* w) {
   if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
       qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
     return Focus::TextEntry;
+  if (qobject_cast<const QMenuBar*>(w)) return Focus::MenuBar;
   if (auto* c = qobject_cast<const QComboBox*>(w))
     return c->isEditable() ? Focus::TextEntry : Focus::ComboBox;
   if (w == f.FileListBox1) return Focus::FileList;

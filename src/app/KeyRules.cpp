@@ -80,7 +80,7 @@ Command playerCommand(int key, Focus focus) {
 }  // namespace
 
 Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus) {
-  if (focus == Focus::TextEntry) return Command::None;
+  if (focus == Focus::TextEntry || focus == Focus::MenuBar) return Command::None;
   modifiers &= ~Qt::KeypadModifier;
   if (focus == Focus::FileList || focus == Focus::PlayList) {
     if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||

@@ -19,6 +19,7 @@ enum class Focus {
   PlayList,
   ComboBox,   // a drop-down list that cannot be typed in
   TextEntry,  // anything that is typed in, a web page included
+  MenuBar,    // walked with the keys after Alt
 };
 
 enum class Command {

@@ -33,6 +33,8 @@ const Case kCases[] = {
     {Qt::Key_Space, Qt::NoModifier, Focus::TextEntry, Command::None},
     {Qt::Key_Delete, Qt::NoModifier, Focus::TextEntry, Command::None},
     {Qt::Key_Menu, Qt::NoModifier, Focus::TextEntry, Command::None},
+    {Qt::Key_Right, Qt::NoModifier, Focus::MenuBar, Command::None},
+    {Qt::Key_Space, Qt::NoModifier, Focus::MenuBar, Command::None},
     // Lists keep their moves and their type-ahead; Space is the player's.
     {Qt::Key_Down, Qt::NoModifier, Focus::FileList, Command::None},
     {Qt::Key_Right, Qt::NoModifier, Focus::List, Command::None},
