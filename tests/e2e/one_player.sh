@@ -13,10 +13,7 @@ make_video red "$WORK/first/red.mp4"
 make_video blue "$WORK/second/blue.mp4"
 
 start_display
-trayer --edge bottom --align right --widthtype request --height 24 >"$WORK/trayer.log" 2>&1 &
-TRAYER_PID=$!
-trap 'kill "$TRAYER_PID" 2>/dev/null; cleanup' EXIT
-wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
+start_tray_host
 install_program
 printf '%s\r\n' "$WORK/first" >"$WORK/app/History.ini"
 seeded=$(cksum <"$WORK/app/History.ini")

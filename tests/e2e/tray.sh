@@ -7,10 +7,7 @@ set -u
 . "$(dirname "$0")/lib/common.sh"
 
 start_display
-trayer --edge bottom --align right --widthtype request --height 24 >"$WORK/trayer.log" 2>&1 &
-TRAYER_PID=$!
-trap 'kill "$TRAYER_PID" 2>/dev/null; cleanup' EXIT
-wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
+start_tray_host
 install_program
 start_program
 

@@ -55,9 +55,7 @@ sleep 0.3
 
 # A tray appears: the round trip through it keeps the window's place.
 # The panel keeps its space (a strut), so the work area leaves it out.
-trayer --edge bottom --align right --widthtype request --height 24 --SetPartialStrut true >"$WORK/trayer.log" 2>&1 &
-TRAYER_PID=$!
-wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
+start_tray_host --SetPartialStrut true
 sleep 1
 xdotool windowmove "$WIN" 100 80
 sleep 0.5

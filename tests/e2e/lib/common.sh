@@ -19,6 +19,7 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
   [ -n "${DRAG_PID:-}" ] && kill "$DRAG_PID" 2>/dev/null
+  [ -n "${TRAYER_PID:-}" ] && kill "$TRAYER_PID" 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$WORK"
@@ -47,6 +48,13 @@ start_display() {
   export DISPLAY
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+}
+
+# A tray host along the bottom right (extra trayer options may follow).
+start_tray_host() {
+  trayer --edge bottom --align right --widthtype request --height 24 "$@" >"$WORK/trayer.log" 2>&1 &
+  TRAYER_PID=$!
+  wait_for_window '^panel$' >/dev/null || fail "the tray host did not start"
 }
 
 # Copies the program's folder, so the copy's base folder is a temporary one.
