@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include "app/AfterModal.h"
 #include "app/MainUnit.h"
 #include "app/MediaControls.h"
 #include "platform/shell/OneInstance.h"
@@ -53,8 +54,10 @@ void DesktopSession::handle(const QStringList& request) {
     waiting_ << request;
     return;
   }
-  if (request.value(0) == kOpen) form_->TakeCommandLineFile(request.value(1));
-  if (request.value(0) == kOpen || request.value(0) == kRaise) form_->BringToFront();
+  if (request.value(0) != kOpen && request.value(0) != kRaise) return;
+  form_->BringToFront();
+  if (request.value(0) == kOpen)
+    whenNoModalWindow(form_, [form = form_, path = request.value(1)] { form->TakeCommandLineFile(path); });
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "app/AfterModal.h"
 #include "app/DesktopEntry.h"
 #include "app/MainUnit.h"
 #include "platform/media/WindowsMediaPlayer.h"
@@ -89,6 +90,10 @@ void MediaControls::later(void (TMainForm::*handler)()) {
   QTimer::singleShot(0, form_, handler);
 }
 
+void MediaControls::afterModal(void (TMainForm::*handler)()) {
+  QTimer::singleShot(0, form_, [form = form_, handler] { whenNoModalWindow(form, [form, handler] { (form->*handler)(); }); });
+}
+
 void MediaControls::play() { later(&TMainForm::PlayButtonClick); }
 
 void MediaControls::pause() {
@@ -104,9 +109,9 @@ void MediaControls::playPause() {
 
 void MediaControls::stop() { later(&TMainForm::StopButtonClick); }
 
-void MediaControls::next() { later(&TMainForm::NextButtonClick); }
+void MediaControls::next() { afterModal(&TMainForm::NextButtonClick); }
 
-void MediaControls::previous() { later(&TMainForm::PrevButtonClick); }
+void MediaControls::previous() { afterModal(&TMainForm::PrevButtonClick); }
 
 void MediaControls::setPosition(qint64 us) {
   // As the rewind button does: the player and the bar at once, no seek delay.
@@ -130,7 +135,8 @@ void MediaControls::openUri(const QString& uri) {
   // Local files only: a network address reaches the player only when the
   // user types it.
   const QUrl url(uri);
-  if (url.isLocalFile()) form_->TakeCommandLineFile(url.toLocalFile());
+  if (!url.isLocalFile()) return;
+  whenNoModalWindow(form_, [form = form_, path = url.toLocalFile()] { form->TakeCommandLineFile(path); });
 }
 
 void MediaControls::raise() { later(&TMainForm::BringToFront); }

@@ -44,6 +44,8 @@ class MediaControls : public QObject, public shell::MediaCommands {
   // A command from the bus runs on its own turn of the event loop, so that a
   // handler that opens a modal window does not hold the bus's reply.
   void later(void (TMainForm::*handler)());
+  // The same, for a command that opens media: not while a modal window is open.
+  void afterModal(void (TMainForm::*handler)());
   TMainForm* form_;
   shell::MediaControlsBus* bus_;
   QTimer* poll_;

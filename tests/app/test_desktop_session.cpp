@@ -1,6 +1,7 @@
 // The player among the desktop's programs: a later start hands its file to the
 // running player, and the system's quit requests close it as "Exit" does.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -55,6 +56,20 @@ TEST_F(DesktopSessionTest, ALaterStartsFileOpensInTheRunningPlayer) {
   EXPECT_EQ(player()->URL(), media() + "/first/a.mp4");
   EXPECT_TRUE(waitUntil([&] { return player()->URL() == media() + "/second/b.mp4"; }, 3000));
   EXPECT_TRUE(waitUntil([&] { return player()->playState() == media::psPlaying; }));
+}
+
+TEST_F(DesktopSessionTest, AFileHandedOverWaitsWhileADialogIsOpen) {
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/b.mp4", 2));
+  startRunning();
+  QDialog dialog(MainForm);
+  dialog.setModal(true);
+  dialog.show();
+  EXPECT_TRUE(app::DesktopSession().handedToRunningPlayer(media() + "/b.mp4"));
+  testsupport::pump(600);
+  EXPECT_EQ(MainForm->CurrentMediaPath, "");
+  dialog.close();
+  EXPECT_TRUE(waitUntil([&] { return MainForm->CurrentMediaPath == media() + "/b.mp4"; }, 3000));
+  EXPECT_TRUE(MainForm->LoadUpTimer->enabled());
 }
 
 TEST_F(DesktopSessionTest, ALaterStartWithoutAFileShowsTheHiddenWindow) {

@@ -20,7 +20,15 @@ grep -q "^Exec=$P/bin/zarvel %F$" "$ENTRY" || fail "the entry does not start the
 for type in video/mp4 audio/mpeg image/jpeg video/x-flv application/vnd.adobe.flash.movie video/quicktime; do
   grep -q "^MimeType=.*$type;" "$ENTRY" || fail "the entry does not offer $type"
 done
-"$P/bin/zarvel" --version | grep -q '^zarvel [0-9]' || fail "--version"
+# The command line answers without a display.
+cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$P/bin/zarvel" "$@"; }
+cli --version | grep -q '^zarvel [0-9]' || fail "--version"
+cli --help >"$WORK/help.txt" || fail "--help did not exit 0"
+grep -q '^Usage: zarvel ' "$WORK/help.txt" || fail "--help: $(cat "$WORK/help.txt")"
+cli --bogus >"$WORK/out.txt" 2>"$WORK/err.txt"
+[ $? = 2 ] || fail "an unknown option did not exit 2"
+[ ! -s "$WORK/out.txt" ] && [ "$(head -n1 "$WORK/err.txt")" = "zarvel: unknown option '--bogus'" ] &&
+  grep -q '^Usage: zarvel ' "$WORK/err.txt" || fail "an unknown option: $(cat "$WORK/err.txt")"
 
 mkdir -p "$WORK/media" "$WORK/other"
 make_video red "$WORK/media/red.mp4"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The desktop's media controls, through playerctl on a private session bus:
 # the status, play-pause (the state follows), the metadata (title and
-# length), a position (the time moves on from there) and the next file.
+# length), a position (the time moves on from there), the volume and the next
+# file.
 set -u
 [ -n "${ZARVEL_SESSION_BUS:-}" ] || exec env ZARVEL_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib/common.sh"
@@ -44,6 +45,10 @@ p2=$(pc position)
 awk -v a="$p1" -v b="$p2" 'BEGIN { exit !(a >= 29.5 && a < 35 && b > a + 0.5) }' ||
   fail "the position did not move on from 30 s ($p1, then $p2)"
 shot at-30s
+
+# The volume: set from outside, read back as the player holds it.
+pc volume 0.4
+expect 0.400000 volume
 
 # The next file of the list plays.
 pc next
