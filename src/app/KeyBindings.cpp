@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +58,11 @@ class KeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    // The menu key has opened the list's popup already; the toolkit's own
+    // keyboard popup request that follows it would open it a second time.
+    if (e->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard &&
+             (watched == form_->FileListBox1 || watched == form_->PlayListBox);
     if (e->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != form_ || QApplication::activePopupWidget() || QApplication::activeModalWidget())

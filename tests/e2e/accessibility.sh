@@ -42,7 +42,7 @@ a11y press "Use Large Text" || fail "Use Large Text could not be chosen"
 # The file popup, opened on the second entry, is on the tree with its items.
 click_at 100 "$FILES_TAB_Y"
 sleep 0.5
-set -- $(a11y where second.mp4) || fail "the second entry is not on the tree"
+set -- $(a11y where second.mp4 "list item") || fail "the second entry is not on the tree"
 xdotool mousemove --sync "$1" "$2" click 3
 sleep 0.6
 shot a11y-popup

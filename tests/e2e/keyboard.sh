@@ -2,8 +2,8 @@
 # The keyboard alone, in the real window: Tab and Enter start a video from
 # the file list; Space pauses, Right moves the time by 5 s, Down shortens the
 # volume bar, F goes full screen and Escape leaves it, Page Down plays the
-# next file, Delete in the file list asks its question, and Tab reaches the
-# transport buttons, where Space presses them. What the window shows is read
+# next file, Delete in the file list asks its question, the menu key opens its
+# popup, and Tab reaches the transport buttons, where Space presses them. What the window shows is read
 # back over the accessibility bus.
 set -u
 [ -n "${ZARVEL_SESSION_BUS:-}" ] || exec env ZARVEL_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
@@ -93,6 +93,14 @@ sleep 0.3
 xdotool search --name '^Question$' >/dev/null 2>&1 && fail "the question stayed open"
 [ -f "$WORK/media/b.mp4" ] || fail "the file went although the answer was No"
 xdotool windowfocus --sync "$WIN"  # no window manager hands it back
+
+# The menu key opens the file popup under the entry, once.
+key Menu
+set -- $(a11y where b.mp4 "list item") $(a11y where "Refresh List") || fail "the menu key did not open the file popup"
+[ $(($4 - $2)) -gt 0 ] && [ $(($4 - $2)) -lt 80 ] || fail "the popup is not under the entry (entry $*)"
+shot keys-menu-key
+key Escape
+a11y items "Copy Path to Clipboard" >/dev/null && fail "Escape did not close the popup"
 
 # On to the buttons: Stop, then back to Play, each pressed with Space.
 key Tab Tab Tab Tab Tab

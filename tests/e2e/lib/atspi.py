@@ -8,8 +8,8 @@ screen reader does. Usage:
                                   name|enabled or disabled|checked or -
                                   (one a line)
   atspi.py press NAME             runs the first action of the object so named
-  atspi.py where NAME             the screen point at the middle of the first
-                                  showing object so named: x y
+  atspi.py where NAME [ROLE]      the screen point at the middle of the first
+                                  showing object so named (of that role): x y
   atspi.py focused                name of the control with the keyboard focus
 Exits 1 when nothing matches."""
 import sys
@@ -109,7 +109,9 @@ def main(argv):
         n.get_action_iface().do_action(0)
         return 0
     if cmd == "where":
-        n = find(lambda x: x.get_name() == arg and x.get_state_set().contains(Atspi.StateType.SHOWING))
+        role = argv[3] if len(argv) > 3 else None
+        n = find(lambda x: x.get_name() == arg and x.get_state_set().contains(Atspi.StateType.SHOWING) and
+                 (role is None or x.get_role_name() == role))
         if n is None:
             return 1
         r = n.get_extents(Atspi.CoordType.SCREEN)
