@@ -1,6 +1,6 @@
 // The main window's keys and the wheel: the keys every player has, wherever
 // the focus is outside text boxes and web pages; Enter, Delete and the menu
-// key in the lists; the wheel over the volume image and the seek bar.
+// key in the lists; the wheel over the volume and the seek bar.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
