@@ -1,6 +1,7 @@
 #include "platform/toolkit/JpegDecode.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <csetjmp>
 #include <cstdio>
@@ -45,6 +46,13 @@ bool decode(const unsigned char* data, std::size_t size, QImage* out) {
     return false;
   }
   info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  // The same ceiling as Qt's readers (QImageReader::allocationLimit): a
+  // header alone must not make the picture take gigabytes.
+  const double bytes = double(info.image_width) * info.image_height * 4;
+  if (bytes > double(QImageReader::allocationLimit()) * 1024 * 1024 && QImageReader::allocationLimit() > 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   jpeg_start_decompress(&info);
   *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
   if (out->isNull()) {  // too large to hold

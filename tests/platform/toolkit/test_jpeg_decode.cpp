@@ -47,10 +47,19 @@ TEST(JpegDecodeTest, BrokenFilesAreRefused) {
   QFile f(good);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
+  // A frame header claiming 12000 x 12000 pixels (576 MB) over the scan of
+  // a small picture.
+  QByteArray bomb = bytes;
+  const int sof = int(bomb.indexOf("\xff\xc0"));
+  ASSERT_GT(sof, 0);
+  bomb[sof + 5] = char(0x2e), bomb[sof + 6] = char(0xe0), bomb[sof + 7] = char(0x2e), bomb[sof + 8] = char(0xe0);
   struct Case {
     const char* name;
     QByteArray bytes;
-  } cases[] = {{"empty.jpg", {}}, {"header-only.jpg", bytes.left(20)}, {"not-jpeg.jpg", QByteArray(500, 'x')}};
+  } cases[] = {{"empty.jpg", {}},
+               {"header-only.jpg", bytes.left(20)},
+               {"not-jpeg.jpg", QByteArray(500, 'x')},
+               {"bomb.jpg", bomb}};
   for (const Case& c : cases) {
     QFile out(dir.path() + "/" + c.name);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
