@@ -1,9 +1,11 @@
 # make run [FILE=path]   installs what is missing, builds, and starts the player
 # make test              installs what is missing (the test tools too), builds, and runs every test
+# make sanitize          the unit tests and the hostile corpus in a build with AddressSanitizer and
+#                        UndefinedBehaviorSanitizer, in its own folder ($(BUILD)-sanitize)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-test build build-test run test bench clean
+.PHONY: deps deps-test build build-test run test sanitize bench clean
 
 # What building and running need; the tests add their tools to it.
 deps:
@@ -31,8 +33,14 @@ run: build
 test: build-test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+SANITIZE_BUILD ?= $(BUILD)-sanitize
+sanitize: deps-test
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVEL_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	sh tests/sanitize/run.sh $(SANITIZE_BUILD) $(JOBS)
+
 bench: build-test
 	sh bench/run-all.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

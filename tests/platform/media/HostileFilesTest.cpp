@@ -220,7 +220,9 @@ TEST(HostileFilesTest, EveryFileEndsInItsKindsResultWithinItsTime) {
   window.resize(320, 240);
   auto* player = new media::TWindowsMediaPlayer(&window);
   QStringList errors;
+  QList<int> states;
   QObject::connect(player, &media::TWindowsMediaPlayer::OnMediaError, [&](const QString& e) { errors << e; });
+  QObject::connect(player, &media::TWindowsMediaPlayer::OnStatusChange, [&] { states << player->playState(); });
   window.show();
 
   QMap<QString, int> outcomes;  // "kind what result" -> count
@@ -241,16 +243,18 @@ TEST(HostileFilesTest, EveryFileEndsInItsKindsResultWithinItsTime) {
       if (t.elapsed() > 4000) ++hangs, ADD_FAILURE() << h.path.toStdString() << " took " << t.elapsed() << " ms";
     } else if (h.kind == Kind::Media) {
       errors.clear();
+      states.clear();
       player->setURL(h.path);
       const bool settled = testsupport::waitUntil(
-          [&] {
-            const int s = player->playState();
-            return !errors.isEmpty() || s == media::psPlaying || s == media::psMediaEnded;
-          },
+          [&] { return !errors.isEmpty() || states.contains(media::psPlaying) || states.contains(media::psMediaEnded); },
           8000);
       result = !errors.isEmpty() ? "media error" : settled ? "played" : "no end";
       if (!settled) ++hangs, ADD_FAILURE() << h.path.toStdString() << " never played nor failed";
+      // The next file starts from a stopped player, with this one's events
+      // all delivered.
       player->controls.stop();
+      testsupport::waitUntil([&] { return player->playState() == media::psStopped; }, 2000);
+      testsupport::pump(30);
     } else {
       bool read = false;
       if (h.path.endsWith(".zrpl"))
