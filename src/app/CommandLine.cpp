@@ -14,11 +14,15 @@ struct ToolkitOption {
   bool takesValue;
 };
 constexpr ToolkitOption kToolkitOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true},    {"qwindowtitle", true},
-    {"session", true},    {"display", true},            {"geometry", true},      {"style", true},
-    {"stylesheet", true}, {"reverse", false},           {"widgetcount", false},  {"nograb", false},
-    {"dograb", false},    {"sync", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"display", true},
+    {"geometry", true},      {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
 };
 
 // The number of arguments a toolkit option spans (1 or 2), or 0 when `arg`
@@ -102,7 +106,8 @@ int answerCommandLine(const CommandLine& line) {
       std::fputs(versionText().toLocal8Bit().constData(), stdout);
       return 0;
     case CommandLine::Action::Error:
-      std::fprintf(stderr, "%s\n%s", line.error.toLocal8Bit().constData(), usageText().toLocal8Bit().constData());
+      std::fprintf(stderr, "%s\n%s", line.error.toLocal8Bit().constData(),
+                   usageText().toLocal8Bit().constData());
       return 2;
     case CommandLine::Action::Run:
       break;

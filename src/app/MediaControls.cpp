@@ -52,7 +52,12 @@ MediaControls::MediaControls(TMainForm* form) : QObject(form), form_(form) {
   poll_->setInterval(1000);
   if (!bus_->registered()) return;
   connect(poll_, &QTimer::timeout, this, &MediaControls::refresh);
-  connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnStatusChange, this, &MediaControls::refresh);
+  connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnStatusChange, this,
+          &MediaControls::refresh);
+  // Next and Previous walk the file list: whether they can follows its folder.
+  connect(form_->DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &MediaControls::refresh,
+          Qt::QueuedConnection);
+  connect(form_->FileListBox1, &toolkit::TFileListBox::Loaded, this, &MediaControls::refresh);
   refresh();
 }
 
@@ -86,18 +91,19 @@ void MediaControls::refresh() {
     poll_->start();
 }
 
-void MediaControls::later(void (TMainForm::*handler)()) {
-  QTimer::singleShot(0, form_, handler);
-}
+void MediaControls::later(void (TMainForm::*handler)()) { QTimer::singleShot(0, form_, handler); }
 
 void MediaControls::afterModal(void (TMainForm::*handler)()) {
-  QTimer::singleShot(0, form_, [form = form_, handler] { whenNoModalWindow(form, [form, handler] { (form->*handler)(); }); });
+  QTimer::singleShot(0, form_, [form = form_, handler] {
+    whenNoModalWindow(form, [form, handler] { (form->*handler)(); });
+  });
 }
 
 void MediaControls::play() { later(&TMainForm::PlayButtonClick); }
 
 void MediaControls::pause() {
-  if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing) later(&TMainForm::PauseButtonClick);
+  if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing)
+    later(&TMainForm::PauseButtonClick);
 }
 
 void MediaControls::playPause() {
@@ -141,6 +147,8 @@ void MediaControls::openUri(const QString& uri) {
 
 void MediaControls::raise() { later(&TMainForm::BringToFront); }
 
-void MediaControls::quit() { QTimer::singleShot(0, form_, [form = form_] { form->close(); }); }
+void MediaControls::quit() {
+  QTimer::singleShot(0, form_, [form = form_] { form->close(); });
+}
 
 }  // namespace app

@@ -34,8 +34,9 @@ TEST(MediaControlRules, AFileIsShownAsAFileAddress) {
 
 TEST(DesktopEntryRules, MimeTypesCoverTheMaskAndThePictures) {
   QStringList types = app::mediaMimeTypes();
-  for (const char* t : {"video/mp4", "video/x-matroska", "video/quicktime", "audio/mpeg", "audio/midi", "image/jpeg",
-                        "image/gif", "image/bmp", "video/x-flv", "application/vnd.adobe.flash.movie"})
+  for (const char* t :
+       {"video/mp4", "video/x-matroska", "video/quicktime", "audio/mpeg", "audio/midi", "image/jpeg",
+        "image/gif", "image/bmp", "video/x-flv", "application/vnd.adobe.flash.movie"})
     EXPECT_TRUE(types.contains(t)) << t;
   EXPECT_EQ(types.removeDuplicates(), 0);
   EXPECT_EQ(app::fillDesktopEntry("A\nMimeType=@MIME_TYPES@\n", {"video/mp4", "image/gif"}),

@@ -187,8 +187,8 @@ void MediaControlsBus::update(const MediaState& state) {
   for (auto it = changed.begin(); it != changed.end();)
     it = before.value(it.key()) == it.value() ? changed.erase(it) : std::next(it);
   if (changed.isEmpty()) return;
-  QDBusMessage signal = QDBusMessage::createSignal(kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                   QStringLiteral("PropertiesChanged"));
+  QDBusMessage signal = QDBusMessage::createSignal(
+      kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
   signal << kPlayerInterface << changed << QStringList();
   QDBusConnection::sessionBus().send(signal);
 }

@@ -43,9 +43,9 @@ class MediaCommands {
 };
 
 struct MediaIdentity {
-  QString busName;       // "org.mpris.MediaPlayer2." and this
-  QString identity;      // the program's name as people read it
-  QString desktopEntry;  // the desktop entry's name without ".desktop"
+  QString busName;                         // "org.mpris.MediaPlayer2." and this
+  QString identity;                        // the program's name as people read it
+  QString desktopEntry;                    // the desktop entry's name without ".desktop"
   std::function<QStringList()> mimeTypes;  // asked for only when a listener reads them
 };
 

@@ -28,15 +28,17 @@ QStringList decode(const QByteArray& bytes) {
   return fields;
 }
 
+// False when no instance listens. One that accepts the connection is running,
+// even if it is too busy to read: its socket is never taken from it.
 bool handOver(const QString& path, const QStringList& request) {
   QLocalSocket socket;
   socket.connectToServer(path);
   if (!socket.waitForConnected(kConnectMs)) return false;
   socket.write(encode(request));
-  const bool sent = socket.waitForBytesWritten(kConnectMs) || socket.bytesToWrite() == 0;
+  socket.waitForBytesWritten(kConnectMs);
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kConnectMs);
-  return sent;
+  return true;
 }
 
 }  // namespace

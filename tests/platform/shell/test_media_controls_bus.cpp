@@ -77,7 +77,8 @@ class MediaControlsBusTest : public ::testing::Test {
     client_ = QDBusConnection::connectToBus(privateBus().address, "client");
     ASSERT_TRUE(client_.isConnected());
     bus_ = std::make_unique<shell::MediaControlsBus>(
-        shell::MediaIdentity{"zarveltest", "Zarvel", "org.example.zarvel", [] { return QStringList{"video/mp4"}; }},
+        shell::MediaIdentity{"zarveltest", "Zarvel", "org.example.zarvel",
+                             [] { return QStringList{"video/mp4"}; }},
         &commands_);
     ASSERT_TRUE(bus_->registered());
   }
@@ -87,7 +88,8 @@ class MediaControlsBusTest : public ::testing::Test {
   }
 
   QVariant property(const QString& interface, const QString& name) {
-    QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Get");
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Get");
     m << interface << name;
     const QDBusReply<QDBusVariant> reply = callAndWait(m);
     return reply.isValid() ? reply.value().variant() : QVariant();
@@ -102,7 +104,8 @@ class MediaControlsBusTest : public ::testing::Test {
     QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, interface, method);
     m.setArguments(args);
     const QDBusMessage reply = callAndWait(m);
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method.toStdString() << reply.errorMessage().toStdString();
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+        << method.toStdString() << reply.errorMessage().toStdString();
   }
   shell::MediaState playing() {
     shell::MediaState s;
@@ -144,8 +147,8 @@ TEST_F(MediaControlsBusTest, ShowsThePlayerAndWhatItPlays) {
 TEST_F(MediaControlsBusTest, AnnouncesOnlyWhatChanged) {
   ChangeListener listener;
   QList<QVariantMap>& changes = listener.changes;
-  ASSERT_TRUE(client_.connect(kService, kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged", &listener,
-                              SLOT(changed(QString, QVariantMap, QStringList))));
+  ASSERT_TRUE(client_.connect(kService, kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                              &listener, SLOT(changed(QString, QVariantMap, QStringList))));
   bus_->update(playing());
   shell::MediaState paused = playing();
   paused.status = shell::MediaState::Status::Paused;
@@ -165,7 +168,8 @@ TEST_F(MediaControlsBusTest, CommandsReachThePlayer) {
   call("OpenUri", {"file:///m/other.mp4"});
   call("Raise", {}, "org.mpris.MediaPlayer2");
   call("Quit", {}, "org.mpris.MediaPlayer2");
-  QDBusMessage set = QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Set");
+  QDBusMessage set =
+      QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Set");
   set << kPlayer << "Volume" << QVariant::fromValue(QDBusVariant(0.25));
   callAndWait(set);
   EXPECT_EQ(commands_.log, (QStringList{"play", "pause", "playPause", "stop", "next", "previous",

@@ -1,18 +1,16 @@
 // One running player: a later start hands its request to the first, and a
 // socket left behind by an ended player does not stop the next one.
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "platform/shell/OneInstance.h"
-#include "support/TestSupport.h"
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
+
+#include "platform/shell/OneInstance.h"
+#include "support/TestSupport.h"
 
 namespace {
 
