@@ -15,7 +15,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
     return 1;
   }
-  const QString text = app::fillDesktopEntry(QString::fromUtf8(in.readAll()), app::mediaMimeTypes());
+  const QStringList types = app::mediaMimeTypes();
+  if (types.isEmpty()) {
+    std::fprintf(stderr, "%s: the MIME database knows none of the media types\n", argv[0]);
+    return 1;
+  }
+  const QString text = app::fillDesktopEntry(QString::fromUtf8(in.readAll()), types);
   QFile out(QString::fromLocal8Bit(argv[2]));
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0 || !out.flush()) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
