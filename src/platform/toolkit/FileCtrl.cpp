@@ -129,8 +129,6 @@ void TDriveComboBox::driveActivated(int index) {
 // --- folder list -------------------------------------------------------------
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent), model_(new Model(this)) {
-  model_->setIcons(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                   style()->standardIcon(QStyle::SP_DirClosedIcon));
   setModel(model_);
   setItemDelegate(new FolderIndentDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QStyle>
+#include <QWidget>
 
 #include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileListing.h"
@@ -22,7 +24,7 @@ QVariant TFileListBox::Model::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return names_.displayText(row);
     case Qt::DecorationRole:
-      if (showGlyphs_ && names_.fromFolder(row)) return glyph_;
+      if (showGlyphs_ && names_.fromFolder(row)) return glyph();
       return {};
     default:
       return {};
@@ -69,6 +71,12 @@ void TFileListBox::Model::removeAt(int row) {
   endRemoveRows();
 }
 
+const QIcon& TFileListBox::Model::glyph() const {
+  if (glyph_.isNull())
+    glyph_ = static_cast<const QWidget*>(parent())->style()->standardIcon(QStyle::SP_FileIcon);
+  return glyph_;
+}
+
 void TFileListBox::Model::setShowGlyphs(bool on) {
   if (on == showGlyphs_) return;
   showGlyphs_ = on;
@@ -76,6 +84,16 @@ void TFileListBox::Model::setShowGlyphs(bool on) {
 }
 
 // --- folder list -------------------------------------------------------------
+
+// The icons come from the style's icon theme, which is read from disk: only
+// once a list is drawn (at start-up the Files tab is not in front).
+const QIcon& TDirectoryListBox::Model::icon(bool open) const {
+  QIcon& i = open ? open_ : closed_;
+  if (i.isNull())
+    i = static_cast<const QWidget*>(parent())->style()->standardIcon(open ? QStyle::SP_DirOpenIcon
+                                                                          : QStyle::SP_DirClosedIcon);
+  return i;
+}
 
 int TDirectoryListBox::Model::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(entries_.size());
@@ -91,7 +109,7 @@ QVariant TDirectoryListBox::Model::data(const QModelIndex& index, int role) cons
     case Qt::ToolTipRole:
       return QDir::toNativeSeparators(e.path);
     case Qt::DecorationRole:
-      return e.inChain ? open_ : closed_;
+      return icon(e.inChain);
     case kFolderLevelRole:
       return e.level;
     default:

@@ -28,11 +28,12 @@ class TFileListBox::Model : public QAbstractListModel {
   void insert(const QString& name);   // a name put in from elsewhere
   void removeAt(int row);
   void setShowGlyphs(bool on);
-  void setGlyph(const QIcon& icon) { glyph_ = icon; }
 
  private:
-  FileNameList names_;  // entries read from the folder get the glyph
-  QIcon glyph_;         // one icon shared by every row
+  const QIcon& glyph() const;
+
+  FileNameList names_;   // entries read from the folder get the glyph
+  mutable QIcon glyph_;  // one icon shared by every row, looked up when first drawn
   bool showGlyphs_ = true;
 };
 
@@ -57,14 +58,12 @@ class TDirectoryListBox::Model : public QAbstractListModel {
   // Builds the chain down to the folder, then its subfolders; returns the
   // folder's row.
   int build(const QString& cleanFolder);
-  void setIcons(const QIcon& open, const QIcon& closed) {
-    open_ = open;
-    closed_ = closed;
-  }
 
  private:
+  const QIcon& icon(bool open) const;
+
   std::vector<Entry> entries_;
-  QIcon open_, closed_;
+  mutable QIcon open_, closed_;  // looked up when first drawn
 };
 
 // Runs a list's own handling of a mouse or key event and raises its Click

@@ -38,7 +38,6 @@ struct TFileListBox::Loading {
 
 TFileListBox::TFileListBox(QWidget* parent)
     : QListView(parent), model_(new Model(this)), mask_(QStringLiteral("*.*")) {
-  model_->setGlyph(style()->standardIcon(QStyle::SP_FileIcon));
   setModel(model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
