@@ -4,30 +4,20 @@
 // defined here with their own names and forward to the library's.
 #include "platform/media/FluidSynthLibrary.h"
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 
-#include <type_traits>
+#include "platform/media/LazyLibrary.h"
 
 namespace {
 
 void* library() {
-  static void* const handle = [] {
-    void* h = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-    return h ? h : dlopen("libfluidsynth.so", RTLD_NOW | RTLD_LOCAL);
-  }();
+  static void* const handle = media::detail::openLibrary({"libfluidsynth.so.3", "libfluidsynth.so"});
   return handle;
 }
 
-// Calls the library's function of that name; without the library a function
-// returns zero or null.
 template <auto Self, typename... A>
 auto call(const char* name, A... args) {
-  using F = decltype(Self);
-  using R = std::invoke_result_t<F, A...>;
-  static const F target = library() ? reinterpret_cast<F>(dlsym(library(), name)) : nullptr;
-  if (target) return target(args...);
-  if constexpr (!std::is_void_v<R>) return R{};
+  return media::detail::forward<library, Self>(name, args...);
 }
 
 }  // namespace

@@ -5,37 +5,28 @@
 // name and forwards to the library's, so the player's code calls mpv as usual.
 #include "platform/media/MpvLibrary.h"
 
-#include <dlfcn.h>
 #include <mpv/client.h>
 #include <mpv/render.h>
 #include <mpv/stream_cb.h>
 
-#include <QByteArray>
-#include <type_traits>
+#include <string>
+
+#include "platform/media/LazyLibrary.h"
 
 namespace {
 
 // The library of the client API this was built against (its major version is
 // the library's).
 void* library() {
-  static void* const handle = [] {
-    const QByteArray name = "libmpv.so." + QByteArray::number(MPV_CLIENT_API_VERSION >> 16);
-    void* h = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
-    return h ? h : dlopen("libmpv.so", RTLD_NOW | RTLD_LOCAL);
-  }();
+  static const std::string name = "libmpv.so." + std::to_string(MPV_CLIENT_API_VERSION >> 16);
+  static void* const handle = media::detail::openLibrary({name.c_str(), "libmpv.so"});
   return handle;
 }
 
-// Calls the library's function of that name; without the library a function
-// returns zero or null (mpv_create's null is what the player checks first).
-// Self, our own definition, tells the functions apart (each has its own target).
+// mpv_create's null, without the library, is what the player checks first.
 template <auto Self, typename... A>
 auto call(const char* name, A... args) {
-  using F = decltype(Self);
-  using R = std::invoke_result_t<F, A...>;
-  static const F target = library() ? reinterpret_cast<F>(dlsym(library(), name)) : nullptr;
-  if (target) return target(args...);
-  if constexpr (!std::is_void_v<R>) return R{};
+  return media::detail::forward<library, Self>(name, args...);
 }
 
 }  // namespace
