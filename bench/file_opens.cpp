@@ -30,11 +30,13 @@ int main(int argc, char** argv) {
   int opened = -1;  // the first file warms up: mpv, the output, the decoders
   std::clock_t start = 0;
   QObject::connect(player, &media::TWindowsMediaPlayer::OnStatusChange, [&] {
-    if (player->playState() != media::psPlaying) return;
+    // Closed as the program closes it at exit, before the window goes.
+    if (opened == opens && player->playState() == media::psStopped) QCoreApplication::quit();
+    if (player->playState() != media::psPlaying || opened == opens) return;
     if (opened == -1) start = std::clock();
     if (++opened == opens) {
       std::printf("opens=%d cpu_s=%.3f\n", opens, double(std::clock() - start) / CLOCKS_PER_SEC);
-      QCoreApplication::quit();
+      player->close();
       return;
     }
     player->setURL(files[(opened + 1) % files.size()]);

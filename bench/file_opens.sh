@@ -21,7 +21,7 @@ VO=gpu,xv,x11
 : >"$WORK/z"; : >"$WORK/m"
 for _ in $(seq "$RUNS"); do
   # shellcheck disable=SC2086
-  "$BUILD/bench/bench_file_opens" "$OPENS" $files >>"$WORK/z" 2>>"$WORK/programs.log"
+  "$BUILD/bench/bench_file_opens" "$OPENS" $files >>"$WORK/z" 2>>"$WORK/programs.log" || { tail -5 "$WORK/programs.log" >&2; exit 1; }
   # shellcheck disable=SC2086
   mpv --no-config --vo=$VO --ao=null --geometry=800x560 --keep-open=no --msg-level=all=no,file_opens=info \
     --script="$(dirname "$0")/file_opens.lua" --script-opts=file_opens-opens=$OPENS $list >>"$WORK/m" 2>>"$WORK/programs.log"

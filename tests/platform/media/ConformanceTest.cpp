@@ -12,6 +12,7 @@
 #include "platform/media/MidiStream.h"
 #include "platform/media/PlayerAccess.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/Drives.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
@@ -162,6 +163,19 @@ TEST_F(PlayerFixture, AnAsxWithNothingToPlayIsAMediaError) {
     EXPECT_EQ(errors_, QStringList{file(name)});
     EXPECT_EQ(player_->playState(), media::psReady);
   }
+}
+
+// A CD track goes to mpv as its disc with the track's chapter range, as
+// named arguments this libmpv accepts; with no disc in the drive the load
+// then fails as media.
+TEST_F(PlayerFixture, ACdTrackIsLoadedWithItsRangeAndWithoutADiscIsAMediaError) {
+  ASSERT_TRUE(shell::writeCdTrackFiles(file("cd"), {{1, 0, 13500}, {2, 13500, 2000}}));
+  open();
+  player_->setURL(file("cd/Track02.cda"));
+  EXPECT_TRUE(errors_.isEmpty());  // the command itself was taken
+  EXPECT_EQ(player_->playState(), media::psUndefined);
+  ASSERT_TRUE(waitUntil([&] { return !errors_.isEmpty(); }, 15000));
+  EXPECT_EQ(states_, (QList<int>{9, 10}));
 }
 
 // A local file that is really a playlist plays its local entries only; the

@@ -10,6 +10,7 @@
 #include "platform/media/AsxPlaylist.h"
 #include "platform/media/MediaSource.h"
 #include "platform/media/MidiFile.h"
+#include "platform/shell/Drives.h"
 #include "support/TestSupport.h"
 
 using media::detail::asxEntries;
@@ -111,6 +112,12 @@ TEST(MediaAddresses, NetworkAddressesInAnyCaseAndWhatEachUrlGivesMpv) {
   EXPECT_EQ(media::detail::extensionOf("/a.mp3s/clip"), "");
 
   QTemporaryDir dir;
+  ASSERT_TRUE(shell::writeCdTrackFiles(dir.filePath("cd"), {{1, 0, 13500}, {3, 13500, 2000}}));
+  const auto track = media::detail::planLoad(dir.filePath("cd/Track03.cda"));
+  EXPECT_EQ(track.entries, QList<QByteArray>{"cdda://"});  // the default drive: the folder is no disc's
+  EXPECT_EQ(track.options, "start=#3,end=#4");
+  EXPECT_FALSE(track.network);
+
   const QString asx = dir.filePath("list.asx");
   ASSERT_TRUE(testsupport::writeFile(asx, mediatest::asxFile({"a.mid", "http://h/b.mp3"})));
   const struct {
