@@ -80,7 +80,8 @@ TEST_F(PlayerFixture, MidiPlaysSeeksAndEndsAsAnyAudioFile) {
   ASSERT_TRUE(reaches(media::psPaused));
   EXPECT_NEAR(player_->currentMedia.duration(), 4.5, 0.01);  // four seconds and the last notes' release
   player_->controls.setCurrentPosition(2.25);
-  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 2.25) < 0.05; }));
+  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 2.25) < 0.05; }))
+      << player_->controls.currentPosition() << " " << player_->playState();
   player_->controls.setCurrentPosition(0.5);  // and back again
   EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 0.5) < 0.05; }))
       << player_->controls.currentPosition() << " " << player_->playState();
