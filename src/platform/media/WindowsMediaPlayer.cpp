@@ -100,6 +100,7 @@ struct TWindowsMediaPlayer::Impl {
 
   QByteArray chosenHwdec;  // the decoder mpv settled on for the first video
   bool hwdecPinned = false;
+  void noteHardwareDecoder(const QByteArray& current);
   void pinHardwareDecoder();
 
   QString url;
@@ -260,7 +261,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
       }
       if (e.reply_userdata == kHwdecCurrent) {
         if (p->format == MPV_FORMAT_STRING)
-          chosenHwdec = *static_cast<char**>(p->data);
+          noteHardwareDecoder(*static_cast<char**>(p->data));
         else
           pinHardwareDecoder();  // the decoder has just closed
         break;
@@ -297,8 +298,19 @@ void TWindowsMediaPlayer::Impl::pinVideoOutput() {
   setAsync("vo", chosenVo);
 }
 
-// Likewise each new video decoder probes the hardware decoders again; the
-// first video's answer (often "no" decoder at all) stands for the rest.
+// Likewise each new video decoder probes the hardware decoders again. The
+// first answer that tells stands for the rest: a hardware decoder found, or
+// none for a format every hardware decoder takes (then the machine has none).
+void TWindowsMediaPlayer::Impl::noteHardwareDecoder(const QByteArray& current) {
+  if (current != "no") {
+    chosenHwdec = current;
+    return;
+  }
+  char* format = mpv_get_property_string(mpv, "video-format");
+  if (format && (qstrcmp(format, "h264") == 0 || qstrcmp(format, "hevc") == 0)) chosenHwdec = current;
+  mpv_free(format);
+}
+
 void TWindowsMediaPlayer::Impl::pinHardwareDecoder() {
   if (hwdecPinned || chosenHwdec.isEmpty()) return;
   hwdecPinned = true;

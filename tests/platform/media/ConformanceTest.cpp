@@ -166,6 +166,22 @@ TEST_F(PlayerFixture, AnAsxWithNothingToPlayIsAMediaError) {
   }
 }
 
+// The hardware decoders are probed for the first H.264 video only: what mpv
+// found then (here most likely "no") is what it uses from the next file on.
+TEST_F(PlayerFixture, TheFirstVideosDecoderChoiceStandsForTheNextFiles) {
+  ASSERT_TRUE(testsupport::makeVideo(file("a.mp4"), 1, 160, 120));
+  ASSERT_TRUE(testsupport::makeAudio(file("b.wav"), 1));
+  open();
+  player_->setURL(file("a.mp4"));
+  ASSERT_TRUE(reaches(media::psPlaying));
+  const QString found = PlayerAccess::property(*player_, "hwdec-current");
+  ASSERT_FALSE(found.isEmpty());
+  EXPECT_EQ(PlayerAccess::property(*player_, "hwdec"), "auto-safe");
+  player_->setURL(file("b.wav"));
+  EXPECT_TRUE(waitUntil([&] { return PlayerAccess::property(*player_, "hwdec") == found; }));
+  player_->close();
+}
+
 // A CD track goes to mpv as its disc with the track's chapter range, as
 // named arguments this libmpv accepts; with no disc in the drive the load
 // then fails as media.
