@@ -156,6 +156,10 @@ void TDirectoryListBox::setFileList(TFileListBox* fileList) {
   if (!fileList) return;
   fileList->setDirList(this);
   fileList->setDirectory(dir_);
+  // A long folder's subfolders are all known once its files are.
+  connect(fileList, &TFileListBox::Loaded, this, [this] {
+    if (built_) rebuild();
+  });
 }
 
 void TDirectoryListBox::setDriveCombo(TDriveComboBox* drive) {
@@ -172,15 +176,20 @@ void TDirectoryListBox::setDirectory(const QString& dir) {
   const QString clean = cleanFolderPath(dir);
   if (clean.isEmpty() || clean == dir_ || !QFileInfo(clean).isDir()) return;
   dir_ = clean;
-  rebuild();
   if (fileList_) fileList_->setDirectory(dir_);
+  rebuild();
   if (drive_) drive_->setDrive(dir_);
   emit Change();
 }
 
 void TDirectoryListBox::rebuild() {
   built_ = true;
-  const QModelIndex current = model_->index(model_->build(dir_));
+  // The file list of the same folder reads the subfolders with its files: one
+  // pass over a folder of a million entries, not two.
+  QStringList subfolders;
+  const bool shared = fileList_ && cleanFolderPath(fileList_->Directory()) == dir_;
+  if (shared) subfolders = fileList_->subfolders();
+  const QModelIndex current = model_->index(model_->build(dir_, shared ? &subfolders : nullptr));
   selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
   scrollTo(current);
 }

@@ -94,7 +94,8 @@ class TDirectoryListBox : public QListView {
 // change. A long folder is read in slices: the first entries are shown at once
 // and the rest are read and sorted on a worker thread, after which the whole
 // list replaces them, the selected name stays selected, and Loaded is raised.
-// Changing the folder, the mask or the entries meanwhile drops that read.
+// Changing the folder or the mask, or clearing the list, drops that read;
+// adding or removing an entry waits for it.
 class TFileListBox : public QListView {
   Q_OBJECT
  public:
@@ -134,6 +135,9 @@ class TFileListBox : public QListView {
   void remove(int index);
   // True while the rest of a long folder is read.
   bool isLoading() const;
+  // The folder's subfolders, found by the same read as its files, in name
+  // order (all of them once the list is complete).
+  QStringList subfolders() const;
   // How many directory entries are read before the first ones are shown and
   // the rest goes to a worker thread. Tests make it small.
   static void setReadSliceForTesting(int entries);
@@ -178,6 +182,7 @@ class TFileListBox : public QListView {
   bool stale_ = false;       // the folder is to be read
   quint64 generation_ = 0;   // counts reads, so a late result of an old one is dropped
   QString pendingName_;      // to select once a long folder is complete
+  QStringList subfolders_;
   std::unique_ptr<Loading> loading_;
 };
 

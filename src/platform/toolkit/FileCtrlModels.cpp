@@ -117,7 +117,7 @@ QVariant TDirectoryListBox::Model::data(const QModelIndex& index, int role) cons
   }
 }
 
-int TDirectoryListBox::Model::build(const QString& folder) {
+int TDirectoryListBox::Model::build(const QString& folder, const QStringList* given) {
   std::vector<Entry> entries;
   const QString root = folderRoot(folder);
   entries.push_back({QDir::toNativeSeparators(root), root, 0, true});
@@ -128,8 +128,13 @@ int TDirectoryListBox::Model::build(const QString& folder) {
     entries.push_back({part, path, int(entries.size()), true});
   }
   const int current = int(entries.size()) - 1;
-  QStringList subfolders = readFolderEntries(folder, EntryKind::Folders);
-  sortFileNames(subfolders);
+  QStringList subfolders;
+  if (given) {
+    subfolders = *given;
+  } else {
+    subfolders = readFolderEntries(folder, EntryKind::Folders);
+    sortFileNames(subfolders);
+  }
   for (const QString& name : subfolders)
     entries.push_back({name, joinFolder(folder, name), current + 1, false});
 

@@ -55,9 +55,9 @@ class TDirectoryListBox::Model : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   const std::vector<Entry>& entries() const { return entries_; }
-  // Builds the chain down to the folder, then its subfolders; returns the
-  // folder's row.
-  int build(const QString& cleanFolder);
+  // Builds the chain down to the folder, then its subfolders (in name order;
+  // read here when not given); returns the folder's row.
+  int build(const QString& cleanFolder, const QStringList* subfolders = nullptr);
 
  private:
   const QIcon& icon(bool open) const;

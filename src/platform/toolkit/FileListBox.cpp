@@ -27,6 +27,15 @@ namespace {
 // as long: some 20,000 take a few milliseconds.
 int readSlice = 20000;
 
+// Decoded, in name order.
+QStringList sortedNames(FileNameList names) {
+  names.sort();
+  QStringList text;
+  text.reserve(names.size());
+  for (qsizetype i = 0; i < names.size(); ++i) text.append(names.name(i));
+  return text;
+}
+
 }  // namespace
 
 // The rest of a long folder, read and sorted on a worker thread.
@@ -34,6 +43,7 @@ struct TFileListBox::Loading {
   std::atomic<bool> cancel{false};
   std::thread thread;
   FileNameList names;  // the worker's result, taken once it has joined
+  FileNameList folders;
 };
 
 TFileListBox::TFileListBox(QWidget* parent)
@@ -103,23 +113,26 @@ void TFileListBox::showEvent(QShowEvent* e) {
 void TFileListBox::readNow() {
   stale_ = false;
   auto reader = std::make_unique<FolderReader>(dir_, EntryKind::Files, &mask_);
-  FileNameList names;
-  if (reader->read(names, readSlice)) {
+  FileNameList names, folders;
+  if (reader->read(names, readSlice, &folders)) {
     names.sort();
     names.squeeze();
     model_->setNames(std::move(names));
+    subfolders_ = sortedNames(std::move(folders));
     return;
   }
   FileNameList first = names;
   first.sort();
   model_->setNames(std::move(first));
+  subfolders_ = sortedNames(folders);
 
   // A long folder: the worker goes on from here, with its own copy of what
   // is shown, and hands back the whole list sorted.
   loading_ = std::make_unique<Loading>();
   Loading* job = loading_.get();
   const quint64 generation = generation_;
-  job->thread = std::thread([this, job, generation, reader = std::move(reader), names = std::move(names)]() mutable {
+  job->thread = std::thread([this, job, generation, reader = std::move(reader), names = std::move(names),
+                             folders = std::move(folders)]() mutable {
     // Each run of entries is sorted on a thread of its own while the read
     // goes on; the sorted runs are merged at the end.
     constexpr qsizetype kSlice = 16384, kRun = 131072;
@@ -129,7 +142,7 @@ void TFileListBox::readNow() {
     runs.push_back(std::move(names));
     bool done = false;
     while (!done && !job->cancel.load(std::memory_order_relaxed)) {
-      done = reader->read(runs.back(), kSlice);
+      done = reader->read(runs.back(), kSlice, &folders);
       if (done || runs.back().size() >= kRun) {
         FileNameList& run = runs.back();
         sorters.emplace_back([&run] { run.sort(); });
@@ -143,6 +156,7 @@ void TFileListBox::readNow() {
     for (std::thread& t : sorters) t.join();
     if (job->cancel) return;
     job->names = FileNameList::mergeSorted(std::move(runs));
+    job->folders = std::move(folders);
     if (job->cancel) return;
     QMetaObject::invokeMethod(this, [this, generation] { takeLoaded(generation); }, Qt::QueuedConnection);
   });
@@ -158,6 +172,7 @@ void TFileListBox::finishLoading() const {
   auto* self = const_cast<TFileListBox*>(this);
   self->loading_->thread.join();
   FileNameList names = std::move(self->loading_->names);
+  self->subfolders_ = sortedNames(std::move(self->loading_->folders));
   self->loading_.reset();
   // The name the user (or the program) selected in the first part stays
   // selected; setting it raises no click.
@@ -169,8 +184,14 @@ void TFileListBox::finishLoading() const {
     const qsizetype row = model_->names().find(selected);
     if (row >= 0) self->setItemIndex(int(row));
   }
-  // Raised from the event loop, also when a caller waited for the list.
-  QMetaObject::invokeMethod(self, [self] { emit self->Loaded(); }, Qt::QueuedConnection);
+  // Raised from the event loop, also when a caller waited for the list; not
+  // for a list that another read has replaced by then.
+  const quint64 generation = generation_;
+  QMetaObject::invokeMethod(
+      self, [self, generation] {
+        if (generation == self->generation_) emit self->Loaded();
+      },
+      Qt::QueuedConnection);
 }
 
 void TFileListBox::cancelLoading() {
@@ -178,6 +199,11 @@ void TFileListBox::cancelLoading() {
   loading_->cancel = true;
   loading_->thread.join();
   loading_.reset();
+}
+
+QStringList TFileListBox::subfolders() const {
+  ensureRead();
+  return subfolders_;
 }
 
 bool TFileListBox::isLoading() const {

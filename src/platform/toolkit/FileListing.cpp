@@ -38,7 +38,7 @@ FolderReader::FolderReader(const QString& folder, EntryKind kind, const FileMask
   if (mask) d_->mask = *mask, d_->masked = true;
 }
 
-bool FolderReader::read(FileNameList& names, qsizetype budget) {
+bool FolderReader::read(FileNameList& names, qsizetype budget, FileNameList* folders) {
   DIR* dir = d_->dir;
   if (!dir) return true;
   const int fd = dirfd(dir);
@@ -54,25 +54,22 @@ bool FolderReader::read(FileNameList& names, qsizetype budget) {
     const char* name = e->d_name;
     if (name[0] == '.') continue;  // hidden, and "." and ".."
     const QByteArrayView raw(name);
-    if (mask && !mask->matchesEncoded(raw)) continue;
-    bool ok;
-    switch (e->d_type) {
-      case DT_REG:
-        ok = wantFiles;
-        break;
-      case DT_DIR:
-        ok = !wantFiles;
-        break;
-      case DT_LNK:
-      case DT_UNKNOWN: {
-        struct stat st;
-        ok = fstatat(fd, name, &st, 0) == 0 && (wantFiles ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode));
-        break;
-      }
-      default:
-        ok = false;
+    const bool matches = !mask || mask->matchesEncoded(raw);
+    if (!matches && !folders) continue;  // before the stat a link needs
+    int type = e->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+      struct stat st;
+      type = fstatat(fd, name, &st, 0) != 0 ? DT_UNKNOWN
+             : S_ISREG(st.st_mode)          ? DT_REG
+             : S_ISDIR(st.st_mode)          ? DT_DIR
+                                            : DT_UNKNOWN;
     }
-    if (ok && !names.append(raw, true)) return true;  // beyond what one list holds
+    FileNameList* into = nullptr;
+    if (type == DT_REG && wantFiles && matches)
+      into = &names;
+    else if (type == DT_DIR)
+      into = wantFiles ? folders : &names;
+    if (into && !into->append(raw, true)) return true;  // beyond what one list holds
   }
   return false;
 }
@@ -86,10 +83,11 @@ struct FolderReader::State {
 };
 
 FolderReader::FolderReader(const QString& folder, EntryKind kind, const FileMask* mask)
-    : d_(new State{QDirIterator(folder, (kind == EntryKind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot),
-                   kind, mask ? *mask : FileMask(), mask != nullptr}) {}
+    : d_(new State{
+          QDirIterator(folder, (kind == EntryKind::Files ? QDir::Files : QDir::Dirs) | QDir::NoDotAndDotDot),
+          kind, mask ? *mask : FileMask(), mask != nullptr}) {}
 
-bool FolderReader::read(FileNameList& names, qsizetype budget) {
+bool FolderReader::read(FileNameList& names, qsizetype budget, FileNameList*) {
   for (qsizetype seen = 0; seen < budget; ++seen) {
     if (!d_->it.hasNext()) return true;
     d_->it.next();

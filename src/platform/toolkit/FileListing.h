@@ -26,9 +26,11 @@ class FolderReader {
   FolderReader(const FolderReader&) = delete;
   FolderReader& operator=(const FolderReader&) = delete;
   // Adds the visible entries among the next `budget` the folder gives (every
-  // entry counts, listed or not) to names, as their bytes. True when the
-  // folder is done (or cannot be read).
-  bool read(FileNameList& names, qsizetype budget);
+  // entry counts, listed or not) to names, as their bytes; reading files,
+  // the visible subfolders go to `folders` when it is given, so that one
+  // pass serves the file list and the folder list. True when the folder is
+  // done (or cannot be read).
+  bool read(FileNameList& names, qsizetype budget, FileNameList* folders = nullptr);
 
  private:
   struct State;

@@ -71,7 +71,7 @@ TEST(FileNameOrder, AgreesWithQtCaseInsensitiveThenExact) {
 TEST(FileNameOrder, BytesOrderAgreesWithTheTextOrderOfTheDecodedNames) {
   QList<QByteArray> names;
   for (const char* n : {"b.mp3", "B.mp3", "a", "A", "ab", "a_b", "Zed", "zed", "~y", "\xc3\x89mile", "emile",
-                        "\xc3\xa9a", "Eb", "stra\xc3\x9f" "e", "STRASSE", "a\xe2\x84\xaa", "ak", "aK",
+                        "\xc3\xa9" "a", "Eb", "stra\xc3\x9f" "e", "STRASSE", "a\xe2\x84\xaa", "ak", "aK",
                         "a\xf0\x90\x90\x80", "a\xf0\x90\x90\xa8", "a\xef\xbc\xa1", "\xff\xfe.mp3", "\xff",
                         "a\xc3", "a\xc3z", "a\xc3\xa9", "abcdefgh", "ABCDEFGHI", "abcdefgh\xc3\xa9",
                         "abcdefg\xc3\xa9", "abcdefgH\xff", "\xed\xb3\xbf"})

@@ -352,6 +352,17 @@ TEST_F(FileListsTest, ALongFolderShowsItsFirstEntriesThenTheWholeList) {
   // Asking for every entry waits for a read still going on.
   files->setDirectory(many);
   EXPECT_EQ(files->items().size(), 300);
+
+  // Through the folder list, one read serves both lists: the subfolders are
+  // all there once the files are.
+  for (const char* sub : {"many/aa", "many/zz"}) ASSERT_TRUE(QDir(temp.path()).mkpath(QString::fromLatin1(sub)));
+  dirs->setDirectory(music);
+  loaded = 0;
+  dirs->setDirectory(many);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return loaded == 1; }, 5000));
+  EXPECT_NE(rowOf(*dirs, "aa"), -1);
+  EXPECT_EQ(rowOf(*dirs, "zz"), rowOf(*dirs, "aa") + 1);
+  EXPECT_EQ(dirs->itemText(dirs->ItemIndex()), "many");
   TFileListBox::setReadSliceForTesting(20000);
 }
 
