@@ -39,18 +39,19 @@ QImage TGraphic::toImage(const QSize& size) const {
 
 void TRasterGraphic::LoadFromFile(const QString& fileName) {
   QFile file(fileName);
-  QImageReader reader(openPicture(file), format_);
-  reader.setAutoDetectImageFormat(false);  // each class reads its own format only
-  bool reduced = false;
+  openPicture(file);
+  QSize target;
   if (decodeSize_) {
-    const QSize natural = reader.size();
-    const QSize target = natural.isValid() ? decodeSize_(natural) : QSize();
-    reduced = target.isValid() && !target.isEmpty() &&
-              (target.width() < natural.width() || target.height() < natural.height());
-    if (reduced) reader.setScaledSize(target);
-  }
-  if (!reduced) {
+    QImageReader header(&file, format_);
+    header.setAutoDetectImageFormat(false);
+    const QSize natural = header.size();
+    if (natural.isValid()) target = decodeSize_(natural);
+    if (!target.isValid() || target.isEmpty() ||
+        (target.width() >= natural.width() && target.height() >= natural.height()))
+      target = QSize();
     file.seek(0);
+  }
+  if (!target.isValid()) {
     QImage full = readFullSize(file);
     if (!full.isNull()) {
       image_ = std::move(full);
@@ -58,6 +59,9 @@ void TRasterGraphic::LoadFromFile(const QString& fileName) {
     }
     file.seek(0);
   }
+  QImageReader reader(&file, format_);
+  reader.setAutoDetectImageFormat(false);  // each class reads its own format only
+  if (target.isValid()) reader.setScaledSize(target);  // JPEG decodes straight at a fraction
   QImage img;
   if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
   image_ = std::move(img);

@@ -37,6 +37,12 @@ TEST(JpegDecodeTest, PixelsAreQtsReadersForEveryKindOfJpeg) {
     toolkit::TJPEGImage jpeg;
     jpeg.LoadFromFile(path);
     EXPECT_EQ(jpeg.image().convertToFormat(QImage::Format_RGB32), expected) << c.name;
+    // The same when a fitting rule has read the header first and asks for
+    // no reduction.
+    toolkit::TJPEGImage fitted;
+    fitted.setDecodeSize([](const QSize& natural) { return natural * 2; });
+    fitted.LoadFromFile(path);
+    EXPECT_EQ(fitted.image().convertToFormat(QImage::Format_RGB32), expected) << c.name << " fitted";
   }
 }
 
