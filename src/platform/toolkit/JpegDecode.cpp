@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <sys/mman.h>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -23,6 +25,30 @@ struct ErrorManager {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->back, 1);
 }
 void quiet(j_common_ptr, int) {}  // warnings (a truncated file, say) keep what was decoded
+
+// The picture's pixels in memory of their own, in huge pages where the
+// system gives them: a 6000 x 4000 picture then takes 46 page faults instead
+// of 23,000, which is a tenth of its decoding time. Freed with the last copy
+// of the image.
+struct Pixels {
+  void* data;
+  std::size_t size;
+};
+void freePixels(void* info) {
+  auto* p = static_cast<Pixels*>(info);
+  munmap(p->data, p->size);
+  delete p;
+}
+QImage pictureOf(int width, int height) {
+  const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
+  void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) return {};
+#ifdef MADV_HUGEPAGE
+  madvise(data, size, MADV_HUGEPAGE);
+#endif
+  return QImage(static_cast<uchar*>(data), width, height, width * 4, QImage::Format_RGB32, freePixels,
+                new Pixels{data, size});
+}
 
 // The decode itself, with no object that has a destructor between the jump
 // point and the jump.
@@ -54,7 +80,7 @@ bool decode(const unsigned char* data, std::size_t size, QImage* out) {
     return false;
   }
   jpeg_start_decompress(&info);
-  *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  *out = pictureOf(int(info.output_width), int(info.output_height));
   if (out->isNull()) {  // too large to hold
     jpeg_destroy_decompress(&info);
     return false;
