@@ -131,9 +131,10 @@ TEST_F(TransportTest, PlayAllPassesThroughANameThatIsNotUtf8) {
   });
   testsupport::MessageCatcher boxes;
   open("a.mp4");
-  ASSERT_TRUE(waitUntil([&] { return opened.size() >= 4; }, 25000)) << opened.join(",").toStdString();
-  EXPECT_EQ(opened.mid(0, 4), QStringList({"a.mp4", "c.mp4", shell::decodeName(odd), "a.mp4"}));
+  ASSERT_TRUE(waitUntil([&] { return opened.size() >= 4 || !boxes.texts.isEmpty(); }, 25000))
+      << opened.join(",").toStdString();
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+  EXPECT_EQ(opened.mid(0, 4), QStringList({"a.mp4", "c.mp4", shell::decodeName(odd), "a.mp4"}));
 }
 
 TEST_F(TransportTest, WithPlayAllOffTheEndIsWhereItStops) {
