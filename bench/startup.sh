@@ -3,20 +3,24 @@
 # for this program (all eight windows created) against the stock mpv player
 # opening its idle window with X11 output (and VLC when it is installed), the
 # programs interleaved run by run so that each ratio compares neighbours.
-# Usage: bench/startup.sh <build-dir> [runs]
+# Usage: [PIN=cores] bench/startup.sh <build-dir> [runs]
 set -eu
 BUILD=$1
 RUNS=${2:-9}
 . "$(dirname "$0")/lib/display.sh"
 
 VLC=$(command -v vlc || true)
+# PIN=0,1 runs both programs on the same cores (taskset).
+PIN=${PIN-}
+PINNED=
+if [ -n "$PIN" ] && command -v taskset >/dev/null; then PINNED="taskset -c $PIN"; fi
 : >"$WORK/z"; : >"$WORK/m"; : >"$WORK/v"
 for i in $(seq "$RUNS"); do
-  (cd "$WORK" && "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z" 2>>"$WORK/programs.log"
-  "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=x11 --ao=null \
+  (cd "$WORK" && $PINNED "$LAUNCH" 3 0 0 -- "$WORK/app/zarvel") >>"$WORK/z" 2>>"$WORK/programs.log"
+  $PINNED "$LAUNCH" 3 0 0 -- mpv --no-config --really-quiet --idle --force-window --vo=x11 --ao=null \
     >>"$WORK/m" 2>>"$WORK/programs.log"
   if [ -n "$VLC" ]; then
-    "$LAUNCH" 3 0 0 -- "$VLC" --no-qt-privacy-ask --no-media-library >>"$WORK/v" 2>>"$WORK/programs.log" || true
+    $PINNED "$LAUNCH" 3 0 0 -- "$VLC" --no-qt-privacy-ask --no-media-library >>"$WORK/v" 2>>"$WORK/programs.log" || true
   fi
 done
 
@@ -27,7 +31,7 @@ ratios() { field map_ms <"$WORK/z" >"$WORK/zt"; field map_ms <"$1" >"$WORK/pt"
 
 zt=$(field map_ms <"$WORK/z" | median); zr=$(field rss_kb <"$WORK/z" | median)
 mt=$(field map_ms <"$WORK/m" | median); mr=$(field rss_kb <"$WORK/m" | median)
-echo "start-up, exec to window mapped (median of $RUNS, interleaved):"
+echo "start-up, exec to window mapped (median of $RUNS, interleaved; cores ${PIN:-any}):"
 echo "  zarvel: ${zt} ms   resident after 3 s: $((${zr%.*} / 1024)) MB"
 echo "  mpv --idle --force-window --vo=x11: ${mt} ms   resident after 3 s: $((${mr%.*} / 1024)) MB"
 echo "  ratio zarvel/mpv: $(ratios "$WORK/m") (budget: at most 1.00)"
