@@ -18,17 +18,22 @@ files=$(for i in $(seq 10); do printf '%s ' "$WORK/clip$i.mp4"; done)
 list=$(for i in $(seq 0 $OPENS); do printf '%s ' "$WORK/clip$((i % 10 + 1)).mp4"; done)
 
 VO=gpu,xv,x11
+# Both on the same two cores, one after the other in each run.
+PIN="taskset -c 0,1"
 : >"$WORK/z"; : >"$WORK/m"
 for _ in $(seq "$RUNS"); do
   # shellcheck disable=SC2086
-  "$BUILD/bench/bench_file_opens" "$OPENS" $files >>"$WORK/z" 2>>"$WORK/programs.log" || { tail -5 "$WORK/programs.log" >&2; exit 1; }
+  $PIN "$BUILD/bench/bench_file_opens" "$OPENS" $files >>"$WORK/z" 2>>"$WORK/programs.log" ||
+    { tail -5 "$WORK/programs.log" >&2; exit 1; }
   # shellcheck disable=SC2086
-  mpv --no-config --vo=$VO --ao=null --geometry=800x560 --keep-open=no --msg-level=all=no,file_opens=info \
+  $PIN mpv --no-config --vo=$VO --ao=null --geometry=800x560 --keep-open=no --msg-level=all=no,file_opens=info \
     --script="$(dirname "$0")/file_opens.lua" --script-opts=file_opens-opens=$OPENS $list >>"$WORK/m" 2>>"$WORK/programs.log"
 done
-zs=$(field cpu_s <"$WORK/z" | sort -n | tr '\n' ' '); ms=$(field cpu_s <"$WORK/m" | sort -n | tr '\n' ' ')
-zc=$(field cpu_s <"$WORK/z" | median); mc=$(field cpu_s <"$WORK/m" | median)
-echo "CPU seconds of $OPENS file opens, each as soon as the one before plays (median of $RUNS):"
-echo "  zarvel: $zc s (runs: $zs)"
-echo "  mpv --vo=$VO, playlist-next: $mc s (runs: $ms)"
-awk -v z="$zc" -v m="$mc" 'BEGIN {printf "  ratio zarvel/mpv: %.2f (budget: at most 1.00)\n", z / m}'
+field cpu_s <"$WORK/z" >"$WORK/zs"; field cpu_s <"$WORK/m" >"$WORK/ms"
+echo "CPU seconds of $OPENS file opens, each as soon as the one before plays ($RUNS runs):"
+echo "  zarvel: median $(median <"$WORK/zs") s (runs: $(tr '\n' ' ' <"$WORK/zs"))"
+echo "  mpv --vo=$VO, playlist-next: median $(median <"$WORK/ms") s (runs: $(tr '\n' ' ' <"$WORK/ms"))"
+# The ratio of each run's pair, measured side by side.
+paste "$WORK/zs" "$WORK/ms" | awk '{print $1 / $2}' | sort -n >"$WORK/r"
+printf '  ratio zarvel/mpv: median %.2f, min %.2f, max %.2f (budget: at most 1.00)\n' \
+  "$(median <"$WORK/r")" "$(head -n1 "$WORK/r")" "$(tail -n1 "$WORK/r")"

@@ -61,7 +61,7 @@ class Render {
         font_(QFile::encodeName(font)),
         total_(int64_t(std::ceil((song.seconds + kTailSeconds) * kRate))),
         header_(wavHeader(total_)) {
-    pcm_.reserve(size_t(std::min<int64_t>(total_, 600 * kRate)) * 2);
+    pcm_.reserve(size_t(std::min<int64_t>(total_, 60 * kRate)) * 2);
     worker_ = std::thread([this] { run(); });
   }
   ~Render() {

@@ -95,6 +95,7 @@ struct TWindowsMediaPlayer::Impl {
   // a playlist among them) and whether it may reach the network.
   QList<int64_t> issued;
   bool network = false;
+  int lavfNetwork = -1;  // what libavformat's protocols were last set to
   int64_t startedEntry = -1;
   void checkEntry(uint64_t hook);
 
@@ -337,7 +338,9 @@ void TWindowsMediaPlayer::Impl::load() {
   mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
   const detail::LoadPlan plan = detail::planLoad(url);
   // A local file reaches no network, whatever playlist or reference it holds.
-  detail::allowNetwork(mpv, plan.network);
+  // (Set only on a change: each change is passed to all of mpv's parts.)
+  if (lavfNetwork != int(plan.network)) detail::allowNetwork(mpv, plan.network);
+  lavfNetwork = plan.network;
   QList<int64_t> entries;
   for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
     int64_t entry = 0;
