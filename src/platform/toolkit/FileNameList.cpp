@@ -148,7 +148,7 @@ bool FileNameList::append(QByteArrayView name, bool fromFolder) {
   return true;
 }
 
-void FileNameList::sort(const std::atomic<bool>* cancel) {
+void FileNameList::sort() {
   const auto less = [this](const Entry& a, const Entry& b) { return entryLess(a, b); };
   const std::size_t n = entries_.size();
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -168,7 +168,6 @@ void FileNameList::sort(const std::atomic<bool>* cancel) {
     for (std::thread& w : workers) w.join();
   }
   for (unsigned width = 1; width < threads; width *= 2) {
-    if (cancel && cancel->load()) return;
     std::vector<std::thread> workers;
     for (unsigned k = 0; k + width < threads; k += 2 * width) {
       const std::size_t lo = bounds[k], mid = bounds[k + width], hi = bounds[std::min(k + 2 * width, threads)];

@@ -6,7 +6,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +29,8 @@ class FileNameList {
 
   // False (nothing added) once the names would pass 4 GiB.
   bool append(QByteArrayView name, bool fromFolder);
-  // Sorts in name order, on several threads for a long list; gives up early
-  // (leaving the order unspecified) when `cancel` turns true.
-  void sort(const std::atomic<bool>* cancel = nullptr);
+  // Sorts in name order, on several threads for a long list.
+  void sort();
   // For a sorted list: where a name goes (after equal ones), and where an
   // equal name is (-1 when there is none).
   qsizetype insertPos(QByteArrayView name) const;
