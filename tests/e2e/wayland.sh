@@ -6,8 +6,7 @@ set -u
 . "$(dirname "$0")/lib/common.sh"
 
 command -v weston >/dev/null || fail "weston is not installed"
-ffmpeg -v error -y -f lavfi -i "color=c=red:size=640x360:rate=25:duration=30" \
-  -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$WORK/red.mp4" || fail "ffmpeg"
+make_video red "$WORK/red.mp4"
 
 # --debug lets a client take screenshots (weston-screenshooter).
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 \
