@@ -11,7 +11,11 @@
 namespace {
 
 void* library() {
+#ifdef _WIN32
+  static void* const handle = media::detail::openLibrary({"libfluidsynth-3.dll", "fluidsynth.dll"});
+#else
   static void* const handle = media::detail::openLibrary({"libfluidsynth.so.3", "libfluidsynth.so"});
+#endif
   return handle;
 }
 

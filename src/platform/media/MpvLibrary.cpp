@@ -18,8 +18,13 @@ namespace {
 // The library of the client API this was built against (its major version is
 // the library's).
 void* library() {
+#ifdef _WIN32
+  static const std::string name = "libmpv-" + std::to_string(MPV_CLIENT_API_VERSION >> 16) + ".dll";
+  static void* const handle = media::detail::openLibrary({name.c_str(), "mpv-2.dll"});
+#else
   static const std::string name = "libmpv.so." + std::to_string(MPV_CLIENT_API_VERSION >> 16);
   static void* const handle = media::detail::openLibrary({name.c_str(), "libmpv.so"});
+#endif
   return handle;
 }
 
