@@ -19,13 +19,16 @@ ffmpeg -v error -f lavfi -i testsrc=size=320x240:rate=25:duration=3 -c:v flv1 "$
   || fail "ffmpeg could not make the FLV"
 start_program
 
-geometry() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p;s/.*Geometry: //p' | paste -sd' '; }
-# "x y w h" of a window, its frame left out.
-rect() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
-centred() {  # window name: its centre within 40 px of the work area's
+# "x y w h" of a window, its frame left out (xwininfo's absolute corner:
+# xdotool's adds the frame once more under openbox).
+rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {print x, y, w, h}'
+}
+centred() {  # window: its centre within 30 px of the screen's
   set -- $(rect "$1")
   cx=$(($1 + $3 / 2)) cy=$(($2 + $4 / 2))
-  [ $((cx - 640)) -le 40 ] && [ $((640 - cx)) -le 40 ] && [ $((cy - 400)) -le 40 ] && [ $((400 - cy)) -le 40 ]
+  [ $((cx - 640)) -le 30 ] && [ $((640 - cx)) -le 30 ] && [ $((cy - 400)) -le 30 ] && [ $((400 - cy)) -le 30 ]
 }
 window_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
 wait_state() {  # window, Normal|Iconic|gone
@@ -52,6 +55,7 @@ xdotool windowactivate "$WIN" 2>/dev/null
 wait_state "$WIN" Normal || fail "the minimised window did not come back"
 sleep 0.3
 [ "$(rect "$WIN")" = "$START" ] || fail "back from minimising at $(rect "$WIN"), not $START"
+echo "no tray: before minimising $START, after restoring $(rect "$WIN")"
 
 # A tray appears: the round trip through it keeps the window's place.
 # The panel keeps its space (a strut), so the work area leaves it out.
@@ -79,6 +83,7 @@ wait_state "$WIN" Normal || fail "a click on the tray icon did not bring the win
 sleep 0.5
 shot wm-back-from-tray
 [ "$(rect "$WIN")" = "$MOVED" ] || fail "back from the tray at $(rect "$WIN"), not $MOVED"
+echo "tray: before hiding $MOVED, back from the tray $(rect "$WIN")"
 
 # About: centred, Enter on its focused OK closes it; Escape closes it too.
 open_about() {
@@ -126,6 +131,7 @@ sleep 0.5
 shot wm-flv
 set -- $(rect "$FLV")
 [ "$3 $4" = "660 540" ] || fail "the FLV window is $3x$4 after a resize (before: $BEFORE)"
+echo "FLV window: before the resize $BEFORE, after $*"
 # Openbox keeps minimising in its window menu whatever a window asks; the
 # boxes on the frame follow the window's decoration hints.
 actions=$(xprop -id "$FLV" _NET_WM_ALLOWED_ACTIONS)
