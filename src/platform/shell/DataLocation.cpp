@@ -29,7 +29,7 @@ bool privateFolder(const QString& path) {
 
 QString configFolder() {
   QString root = qEnvironmentVariable("XDG_CONFIG_HOME");
-  // The base directory specification ignores relative paths.
+  // A relative value counts as unset, as desktop programs treat it.
   if (root.isEmpty() || QDir::isRelativePath(root)) root = QDir::homePath() + QStringLiteral("/.config");
   QDir().mkpath(root);
   // Made private if missing; a folder already there (or a link to one, as
