@@ -10,7 +10,6 @@
 //   bench_jpeg_windowed --picture FILE [--runs N]
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +29,6 @@
 #include "platform/toolkit/PictureView.h"
 #include "viewers/ImageUnit.h"
 
-extern char** environ;
 
 namespace {
 

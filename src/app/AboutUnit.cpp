@@ -146,6 +146,7 @@ TAboutForm::TAboutForm()
                      {184, 96, 173, 14});
   setTabOrder(Button1, Memo1);
   connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
+  onEscape([this] { close(); });
 }
 
 void TAboutForm::FormActivate() {
@@ -156,9 +157,7 @@ void TAboutForm::FormActivate() {
 void TAboutForm::FormShow() { Button1->setFocus(); }
 
 void TAboutForm::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    close();
-  } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->animateClick();
   } else {
     TForm::keyPressEvent(e);

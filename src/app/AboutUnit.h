@@ -32,7 +32,8 @@ class TAboutForm : public toolkit::TForm {
  protected:
   void FormActivate() override;
   void FormShow() override;
-  // Enter presses the focused button; Escape closes, as the close box does.
+  // Enter presses the focused button (a button outside a dialog does not by
+  // itself).
   void keyPressEvent(QKeyEvent* e) override;
 };
 

@@ -34,11 +34,11 @@ bool DesktopSession::handedToRunningPlayer(const QString& file) {
 void DesktopSession::attach(TMainForm* form) {
   form_ = form;
   // The bus is joined once the loop runs, so the window does not wait on it.
-  QTimer::singleShot(0, form, [this, form] { controls_ = new MediaControls(form); });
+  QTimer::singleShot(0, form, [form] { new MediaControls(form); });
   // SIGTERM and SIGINT, and the end of the session, close the window as
   // "Exit" does, so the folder history and the options are written.
-  quitSignals_ = new shell::QuitSignals(this);
-  connect(quitSignals_, &shell::QuitSignals::received, form, [form] { form->close(); });
+  auto* quitSignals = new shell::QuitSignals(this);
+  connect(quitSignals, &shell::QuitSignals::received, form, [form] { form->close(); });
   connect(qApp, &QCoreApplication::aboutToQuit, form, [form] { form->close(); });
   // Asked to save before a logout (which may yet be cancelled): the files
   // are written, the player goes on.

@@ -10,12 +10,9 @@ class TMainForm;
 
 namespace shell {
 class OneInstance;
-class QuitSignals;
 }  // namespace shell
 
 namespace app {
-
-class MediaControls;
 
 class DesktopSession : public QObject {
   Q_OBJECT
@@ -35,8 +32,6 @@ class DesktopSession : public QObject {
  private:
   void handle(const QStringList& request);
   shell::OneInstance* instance_;
-  shell::QuitSignals* quitSignals_ = nullptr;
-  MediaControls* controls_ = nullptr;
   TMainForm* form_ = nullptr;
   QList<QStringList> waiting_;  // requests that came before the windows
 };

@@ -38,7 +38,6 @@ class MediaControls : public QObject, public shell::MediaCommands {
 
   // Reads the player's state and publishes what changed.
   void refresh();
-  const shell::MediaControlsBus* bus() const { return bus_; }
 
  private:
   // A command from the bus runs on its own turn of the event loop, so that a

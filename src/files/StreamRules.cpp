@@ -22,10 +22,12 @@ StreamRoute streamRoute(const QString& address) {
   return StreamRoute::Player;
 }
 
+// The audio class's extensions, found anywhere in the address.
 bool isAudioAddress(const QString& address) {
-  return containsAny(playback::lowerAscii(address),
-                     {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
-                      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"});
+  const QString lower = playback::lowerAscii(address);
+  for (const QString& ext : playback::classExtensions(playback::MediaClass::Audio))
+    if (lower.contains(ext)) return true;
+  return false;
 }
 
 bool isVideoAddress(const QString& address) {

@@ -4,11 +4,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -72,6 +69,8 @@ TStreamURLForm::TStreamURLForm()
   Label1->adjustSize();
   connect(OpenUrlButton, &QPushButton::clicked, this, &TStreamURLForm::OpenUrlButtonClick);
   connect(CloseButton, &QPushButton::clicked, this, &TStreamURLForm::CloseButtonClick);
+  // Escape closes the dialog as its Close button does.
+  onEscape([this] { CloseButtonClick(); });
 }
 
 QString TStreamURLForm::historyFile() { return MainForm->dataFile(QStringLiteral("StreamURLs.ini")); }
@@ -174,10 +173,3 @@ void TStreamURLForm::openInPlayer(const QString& address) {
 }
 
 void TStreamURLForm::CloseButtonClick() { Close(); }
-
-void TStreamURLForm::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape)
-    CloseButtonClick();
-  else
-    TForm::keyPressEvent(e);
-}

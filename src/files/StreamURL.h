@@ -33,8 +33,6 @@ class TStreamURLForm : public toolkit::TForm {
  protected:
   void FormShow() override;
   void FormActivate() override;
-  // Escape closes the dialog as its Close button does.
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void takeClipboardText();

@@ -58,9 +58,10 @@ void TFLVForm::FormClose() {
 }
 
 void TFLVForm::loadPage() {
-  if (!QFileInfo::exists(MainForm->runtimeFile(QStringLiteral("temp.html")))) return;
+  const QString page = MainForm->runtimeFile(QStringLiteral("temp.html"));
+  if (!QFileInfo::exists(page)) return;
   ownNavigation_ = true;
-  FLVBrowser->Navigate(QDir::cleanPath(MainForm->runtimeFile(QStringLiteral("temp.html"))));
+  FLVBrowser->Navigate(QDir::cleanPath(page));
 }
 
 void TFLVForm::FLVBrowserBeforeNavigate2(const QString&, bool& cancel) { cancel = !ownNavigation_; }

@@ -1,20 +1,12 @@
 #include "viewers/ImageFit.h"
 
-#include "platform/toolkit/Metafile.h"
 #include "platform/toolkit/Picture.h"
 #include "playback/MediaRules.h"
 
 namespace viewers {
 
-namespace {
-const char* const kPictureTexts[] = {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"};
-}
-
 bool isPictureName(const QString& name) {
-  const QString ext = playback::fileExtension(name);
-  for (const char* text : kPictureTexts)
-    if (ext == QLatin1String(text)) return true;
-  return false;
+  return playback::classifyMedia(name) == playback::MediaClass::Picture;
 }
 
 QSize fitToScreen(const QSize& picture, const QSize& screen) {
@@ -32,8 +24,6 @@ QSize fitToScreen(const QSize& picture, const QSize& screen) {
 }
 
 std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const QSize& screen) {
-  const QString ext = playback::fileExtension(path);
-  auto has = [&](const char* text) { return ext == QLatin1String(text); };
   std::unique_ptr<toolkit::TGraphic> decoded;
   auto decode = [&](std::unique_ptr<toolkit::TGraphic> g) {
     if (auto* raster = dynamic_cast<toolkit::TRasterGraphic*>(g.get()))
@@ -41,11 +31,7 @@ std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const Q
     g->LoadFromFile(path);
     decoded = std::move(g);
   };
-  if (has(".jpeg") || has(".jpg")) decode(std::make_unique<toolkit::TJPEGImage>());
-  if (has(".ico")) decode(std::make_unique<toolkit::TIcon>());
-  if (has(".emf") || has(".wmf")) decode(std::make_unique<toolkit::TMetafile>());
-  if (has(".bmp")) decode(std::make_unique<toolkit::TBitmap>());
-  if (has(".gif")) decode(std::make_unique<toolkit::TGIFImage>());
+  if (auto g = toolkit::TPicture::graphicForExtension(playback::fileExtension(path))) decode(std::move(g));
 
   auto shown = std::make_unique<toolkit::TBitmap>();
   if (!decoded || decoded->Empty()) return shown;

@@ -238,7 +238,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
   switch (e.event_id) {
     case MPV_EVENT_START_FILE:
       startedEntry = static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id;
-      changed(tracker.startFile(static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id));
+      changed(tracker.startFile(startedEntry));
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
       changed(tracker.playbackRestart());
@@ -303,6 +303,7 @@ void TWindowsMediaPlayer::Impl::pinVideoOutput() {
 // first answer that tells stands for the rest: a hardware decoder found, or
 // none for a format every hardware decoder takes (then the machine has none).
 void TWindowsMediaPlayer::Impl::noteHardwareDecoder(const QByteArray& current) {
+  if (hwdecPinned) return;  // the answer is in; no more asking mpv on this thread
   if (current != "no") {
     chosenHwdec = current;
     return;

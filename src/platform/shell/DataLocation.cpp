@@ -50,11 +50,12 @@ QString runtimeFolder() {
   return own.isValid() ? own.path() : QString();
 }
 
-}  // namespace
-
+// True when the program may create files in the folder.
 bool folderWritable(const QString& folder) {
   return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
+
+}  // namespace
 
 QString dataFilePath(const QString& baseFolder, const QString& name, DataKind kind) {
   if (folderWritable(baseFolder)) return baseFolder + separator() + name;

@@ -21,9 +21,6 @@ enum class DataKind {
 // when there is no folder to put a runtime file in.
 QString dataFilePath(const QString& baseFolder, const QString& name, DataKind kind);
 
-// True when the program may create files in the folder.
-bool folderWritable(const QString& folder);
-
 // Tells the user on stderr, once per file and run, that a settings file could
 // not be saved and why.
 void reportUnsaved(const QString& path, const QString& reason);

@@ -179,7 +179,7 @@ QString MediaControlsBus::trackId() const {
 
 void MediaControlsBus::update(const MediaState& state) {
   if (state == state_) return;
-  const QVariantMap before = playerProperties(state_, trackId());
+  const QVariantMap before = registered_ ? playerProperties(state_, trackId()) : QVariantMap();
   if (state.url != state_.url) ++track_;
   state_ = state;
   if (!registered_) return;

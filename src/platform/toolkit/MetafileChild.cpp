@@ -109,7 +109,7 @@ void denySystemCalls() {
   // openat (the first of open).
   auto refuseWritingOpen = [&](unsigned nr, int flagsArg) {
     add(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, nr, 0, 3));
-    add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 8 * flagsArg));
+    add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, uint32_t(offsetof(seccomp_data, args) + 8 * flagsArg)));
     add(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kWriteFlags, 0, 1));
     add(BPF_STMT(BPF_RET | BPF_K, errno_(EACCES)));
     add(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));

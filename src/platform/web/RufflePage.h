@@ -5,7 +5,6 @@
 // so every address here is a path on the page's own origin.
 
 #include <QString>
-#include <QUrl>
 
 namespace web {
 

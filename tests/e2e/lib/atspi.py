@@ -40,11 +40,6 @@ def walk(node, depth=0):
             yield from walk(c, depth + 1)
 
 
-def states(node):
-    s = node.get_state_set()
-    return s
-
-
 def find(pred):
     for node, _ in walk(app()):
         try:

@@ -87,7 +87,6 @@ FileServer::FileServer() : server_(new QTcpServer(this)) {
       connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
         if (socket->property("answered").toBool()) return;
-        if (!socket->canReadLine() && socket->bytesAvailable() > kHeadLimit) return socket->abort();
         const QByteArray data = socket->peek(kHeadLimit);
         const int end = data.indexOf("\r\n\r\n");
         if (end < 0) {

@@ -25,7 +25,6 @@ class FileServer : public QObject {
   // A new origin serving access and page; closeOrigin ends it.
   QUrl openOrigin(const web::LocalAccess& access, const QString& page);
   void closeOrigin(const QUrl& origin);
-  bool hasOrigins() const { return !origins_.isEmpty(); }
 
  private:
   FileServer();
