@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "platform/web/EngineProcess.h"
+#include "platform/web/RemoteView.h"
+
 namespace web {
 
 namespace {
@@ -65,7 +68,8 @@ class Keeper : public QObject {
     const auto views = views_;
     views_.clear();
     for (const auto& view : views) delete view.data();
-    if (module().release) module().release();
+    if (EngineProcess::available()) EngineProcess::instance().stop();
+    else if (module().release) module().release();
   }
 
   QTimer idle_;
@@ -76,7 +80,9 @@ class Keeper : public QObject {
 
 EngineView* createEngineView(QWidget* parent) {
   static Keeper* keeper = new Keeper;
-  EngineView* view = module().create ? module().create(parent) : nullptr;
+  EngineView* view = EngineProcess::available() ? new RemoteView(parent)
+                     : module().create            ? module().create(parent)
+                                                  : nullptr;
   if (view) {
     QLayout* layout = parent->layout();
     if (!layout) {

@@ -1,8 +1,10 @@
 #pragma once
-// A web view of the engine, seen from the program. The engine lives in a
-// module of its own (zarvel_web beside the executable) that is loaded on the
-// first call of createEngineView, so a program that never shows a page does
-// not even map the engine's libraries.
+// A web view of the engine, seen from the program. Where the window system
+// embeds other processes' windows (X11), the engine runs in a process of its
+// own, zarvel-web beside the executable (EngineProcess.h), which ends when
+// the engine is given back; elsewhere it lives in a module, zarvel_web, loaded
+// on the first call of createEngineView. Either way a program that never
+// shows a page does not even map the engine's libraries.
 
 #include <QPointer>
 #include <QString>
@@ -38,7 +40,8 @@ class EngineView : public QWidget {
 // A new view filling parent, or null when the engine module cannot be loaded
 // (the message goes to standard error). Once no view has been shown for
 // 30 s every view is deleted and the engine released; owners hold their view
-// through a QPointer and make a new one when they need it again.
+// through a QPointer and make a new one when they need it again. A view may
+// also go when the engine's process ends by itself.
 EngineView* createEngineView(QWidget* parent);
 
 // The entries the module exports: a new view, and giving the engine back

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "platform/web/LocalAccess.h"
-#include "platform/web/engine/FileServer.h"
+#include "platform/web/FileServer.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ QPair<QByteArray, QByteArray> get(quint16 port, const QByteArray& host, const QB
 
 TEST_F(LocalAccessTest, TheServerAnswersOnlyItsOriginsAndOnlyWithWhatTheyAllow) {
   ASSERT_TRUE(write(root + "/games/a.swf", "FWS movie"));
-  engine::FileServer& server = engine::FileServer::instance();
+  web::FileServer& server = web::FileServer::instance();
   const QUrl origin = server.openOrigin(access, "<p>page</p>");
   const quint16 port = origin.port();
   const QByteArray host = origin.authority().toLatin1();

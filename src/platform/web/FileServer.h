@@ -16,20 +16,20 @@ class QNetworkAccessManager;
 class QTcpServer;
 class QTcpSocket;
 
-namespace engine {
+namespace web {
 
 class FileServer : public QObject {
  public:
   static FileServer& instance();
 
   // A new origin serving access and page; closeOrigin ends it.
-  QUrl openOrigin(const web::LocalAccess& access, const QString& page);
+  QUrl openOrigin(const LocalAccess& access, const QString& page);
   void closeOrigin(const QUrl& origin);
 
  private:
   FileServer();
   struct Origin {
-    web::LocalAccess access;
+    LocalAccess access;
     QByteArray page;
   };
   void answer(QTcpSocket* socket, const QByteArray& head);
@@ -39,4 +39,4 @@ class FileServer : public QObject {
   QHash<QString, Origin> origins_;  // by "host:port"
 };
 
-}  // namespace engine
+}  // namespace web

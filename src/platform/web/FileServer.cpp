@@ -1,4 +1,4 @@
-#include "platform/web/engine/FileServer.h"
+#include "platform/web/FileServer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-namespace engine {
+namespace web {
 
 namespace {
 
@@ -100,8 +100,8 @@ FileServer::FileServer() : server_(new QTcpServer(this)) {
   });
 }
 
-QUrl FileServer::openOrigin(const web::LocalAccess& access, const QString& page) {
-  const QUrl origin = web::newOrigin(server_->serverPort());
+QUrl FileServer::openOrigin(const LocalAccess& access, const QString& page) {
+  const QUrl origin = newOrigin(server_->serverPort());
   origins_.insert(origin.authority(), Origin{access, page.toUtf8()});
   return origin;
 }
@@ -129,7 +129,7 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
   const QByteArray query = q < 0 ? QByteArray() : target.mid(q + 1);
 
   if (rawPath == "/") {
-    if (query == "web" && web::isWebAddress(origin.access.webAddress)) {
+    if (query == "web" && isWebAddress(origin.access.webAddress)) {
       if (!network_) network_ = new QNetworkAccessManager(this);
       QNetworkRequest req{QUrl(origin.access.webAddress)};
       req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -177,7 +177,7 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
   }
 
   const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(rawPath));
-  if (!web::localAccessAllows(origin.access, path)) return refuse(socket, 404, "Not Found");
+  if (!localAccessAllows(origin.access, path)) return refuse(socket, 404, "Not Found");
   QFile* file = openRegular(path, socket);
   if (!file) return refuse(socket, 404, "Not Found");
   socket->write(head(200, "OK", contentType(path), file->size()));
@@ -189,4 +189,4 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
   pump(socket, file, true);
 }
 
-}  // namespace engine
+}  // namespace web

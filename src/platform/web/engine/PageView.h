@@ -1,0 +1,50 @@
+#pragma once
+// One page of the web engine in a widget of its own, shared by the engine
+// module (pages inside the program's windows) and the engine process (pages
+// in windows the program embeds). The engine's profile is made with the
+// first page and given back with releaseProfile once none is left.
+
+#include <QColor>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class QWebEngineView;
+
+namespace engine {
+
+class Page;
+
+// Picks the renderer and the engine's switches; once, before the first page.
+void prepareEngine();
+
+class PageView : public QWidget {
+ public:
+  explicit PageView(QWidget* parent);
+  ~PageView() override;
+
+  // Asked before every navigation; false stops it.
+  std::function<bool(const QUrl& url, bool isMainFrame)> acceptNavigation;
+  std::function<void(const QString& link)> linkHovered;
+  std::function<void(bool ok)> loadFinished;
+  std::function<void(const QUrl& url)> urlChanged;
+
+  void load(const QUrl& url);
+  QUrl url() const;
+  // A script run in the main world of every document once it is ready; a
+  // script of the same name is replaced.
+  void setDocumentReadyScript(const QString& name, const QString& source);
+  void setPageBackground(const QColor& colour);
+  // The widget the engine takes its keys and focus on.
+  QWidget* input() const;
+
+ private:
+  QWebEngineView* view_;
+  Page* page_;
+};
+
+// Deletes the profile once no page is left, which ends the engine's processes.
+void releaseProfile();
+
+}  // namespace engine
