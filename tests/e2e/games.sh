@@ -21,7 +21,7 @@ near() {  # got-r got-g got-b want-r want-g want-b
   done
   return 0
 }
-engine_running() { pgrep -P "$APP_PID" -f QtWebEngineProcess >/dev/null; }
+engine_running() { pgrep -P "$APP_PID" -f "zarvel-web|QtWebEngineProcess" >/dev/null; }
 screen_window() { xdotool search --onlyvisible --name '^Game Screen$' 2>/dev/null | head -n1; }
 # The game's field is dark green (30 110 50): wait until it fills the screen.
 wait_game() {  # name

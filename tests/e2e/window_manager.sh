@@ -141,4 +141,14 @@ esac
 decorations=$(xprop -id "$FLV" _MOTIF_WM_HINTS | sed -n 's/.*= [^,]*, [^,]*, \([^,]*\),.*/\1/p')
 [ -n "$decorations" ] && [ $((decorations & 0x60)) -eq 0 ] || fail "the FLV window's frame has a minimise or maximise box (decorations $decorations)"
 
+# Its page (drawn by the engine's process) shows the video, and Escape,
+# typed with the window manager's focus on it, closes it.
+set -- $BEFORE
+set -- $(region_rgb wm-flv $(($1 + 100)) $(($2 + 100)) 400 300)
+# (the test picture's bars: neither the empty view's white nor black)
+{ [ $(($1 + $2 + $3)) -gt 150 ] && [ $(($1 + $2 + $3)) -lt 700 ]; } || fail "the FLV window's page does not show the video ($*)"
+echo "FLV window's page: $*"
+xdotool key Escape
+wait_state "$FLV" gone || wait_state "$FLV" Withdrawn || fail "Escape did not close the FLV window"
+
 echo "ok: screenshots in $SHOTS"
