@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
+#include <utility>
 #include <QVBoxLayout>
 
 #include "platform/web/EmbeddedWindow.h"
@@ -86,7 +87,8 @@ RemoteView::RemoteView(QWidget* parent) : EngineView(parent), id_(EngineProcess:
 RemoteView::~RemoteView() {
   // The page window leaves before the holder's window goes, which would take
   // it along under the engine's feet.
-  if (pageWindow_) embedding::release(pageWindow_);
+  if (pageWindow_) embedding::release(std::exchange(pageWindow_, 0));
+  delete holder_;
   EngineProcess::instance().remove(id_);
   if (!origin_.isEmpty()) FileServer::instance().closeOrigin(origin_);
 }

@@ -6,9 +6,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLocalSocket>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -39,13 +38,12 @@ class Client : public QObject {
   // A press in a page tells the program, which gives that view the focus.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
-    for (auto* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
-      const int id = views_.key(static_cast<engine::PageView*>(w), 0);
-      if (id) {
-        send({protocol::Clicked, id});
-        break;
-      }
-    }
+    for (const QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget())
+      for (auto it = views_.cbegin(); it != views_.cend(); ++it)
+        if (it.value() == w) {
+          send({protocol::Clicked, it.key()});
+          return false;
+        }
     return false;
   }
 
