@@ -143,10 +143,18 @@ decorations=$(xprop -id "$FLV" _MOTIF_WM_HINTS | sed -n 's/.*= [^,]*, [^,]*, \([
 
 # Its page (drawn by the engine's process) shows the video, and Escape,
 # typed with the window manager's focus on it, closes it.
-set -- $BEFORE
-set -- $(region_rgb wm-flv $(($1 + 100)) $(($2 + 100)) 400 300)
-# (the test picture's bars: neither the empty view's white nor black)
-{ [ $(($1 + $2 + $3)) -gt 150 ] && [ $(($1 + $2 + $3)) -lt 700 ]; } || fail "the FLV window's page does not show the video ($*)"
+page_shows() {
+  set -- $(region_rgb "$1" $(($2 + 100)) $(($3 + 100)) 400 300)
+  PAGE_RGB="$*"
+  [ $(($1 + $2 + $3)) -gt 150 ] && [ $(($1 + $2 + $3)) -lt 700 ]
+}
+for _ in $(seq 40); do
+  shot wm-flv-page
+  page_shows wm-flv-page $BEFORE && break
+  sleep 0.25
+done
+page_shows wm-flv-page $BEFORE || fail "the FLV window's page does not show the video ($PAGE_RGB)"
+set -- $PAGE_RGB
 echo "FLV window's page: $*"
 xdotool key Escape
 wait_state "$FLV" gone || wait_state "$FLV" Withdrawn || fail "Escape did not close the FLV window"

@@ -59,8 +59,9 @@ void prepareEngine() {
   if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   // No process outliving the pages: sound in this process rather than an
-  // audio service, and without the sandbox no zygotes. (One renderer for all
-  // pages, --renderer-process-limit=1, leaves a page shown again black.)
+  // audio service, and without the sandbox no zygotes. (With one renderer
+  // for all pages, a page that moves to another origin is not drawn again;
+  // the engine's own process gives every origin a page of its own.)
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   flags += " --disable-features=AudioServiceOutOfProcess";
   if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) flags += " --no-zygote";

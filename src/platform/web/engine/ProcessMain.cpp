@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLocalSocket>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -19,6 +23,8 @@
 namespace {
 
 namespace protocol = web::protocol;
+
+QUrl originOf(const QUrl& url) { return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment); }
 
 class Client : public QObject {
  public:
@@ -40,7 +46,7 @@ class Client : public QObject {
     if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
     for (const QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget())
       for (auto it = views_.cbegin(); it != views_.cend(); ++it)
-        if (it.value() == w) {
+        if (it->page == w) {
           send({protocol::Clicked, it.key()});
           return false;
         }
@@ -48,6 +54,16 @@ class Client : public QObject {
   }
 
  private:
+  // What the program set on a view, kept for the view's next page.
+  struct View {
+    engine::PageView* page = nullptr;
+    QWindow* holder = nullptr;  // the program's window the page lives in
+    QColor background;
+    QList<std::pair<QString, QString>> scripts;
+    bool shown = false;
+    bool focused = false;
+  };
+
   void send(const QVariantList& message) { protocol::write(&socket_, message); }
 
   void readable() {
@@ -81,59 +97,85 @@ class Client : public QObject {
     return allowed;
   }
 
-  void create(int id, quintptr holderWindow, int width, int height) {
+  // A new page for view in its holder, with what was set on the old one.
+  // With one renderer for all pages, a page that moves to another origin
+  // is never drawn again, so every origin gets a page of its own.
+  void newPage(int id, View& view, int width, int height) {
     auto* page = new engine::PageView(nullptr);
     page->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     page->setAttribute(Qt::WA_ShowWithoutActivating);
     page->setGeometry(0, 0, qMax(width, 1), qMax(height, 1));
-    QWindow* holder = QWindow::fromWinId(holderWindow);  // the program's window it lives in
     page->winId();
-    page->windowHandle()->setParent(holder);
+    page->windowHandle()->setParent(view.holder);
     web::embedding::passKeysToParent(page->winId());
+    if (view.background.isValid()) page->setPageBackground(view.background);
+    for (const auto& [name, source] : view.scripts) page->setDocumentReadyScript(name, source);
     page->acceptNavigation = [this, id](const QUrl& url, bool isMainFrame) { return ask(id, url, isMainFrame); };
     page->linkHovered = [this, id](const QString& link) { send({protocol::Hovered, id, link}); };
     page->loadFinished = [this, id, page](bool ok) { send({protocol::Loaded, id, ok, page->url()}); };
     page->urlChanged = [this, id](const QUrl& url) { send({protocol::UrlChanged, id, url}); };
-    views_.insert(id, page);
-    holders_.insert(id, holder);
+    delete std::exchange(view.page, page);
     send({protocol::Embedded, id, qulonglong(page->winId())});
+    if (view.shown) page->show();
+    if (view.focused) focus(view);
   }
 
-  void destroy(int id) {
-    delete views_.take(id);
-    delete holders_.take(id);
-    if (views_.isEmpty()) engine::releaseProfile();
+  void focus(View& view) {
+    // An embedded window is activated within this process only, which is
+    // what the engine needs to give the page its focus.
+    view.page->activateWindow();
+    view.page->setFocus(Qt::OtherFocusReason);
   }
 
   void handle(const QVariantList& m) {
     const int op = m.value(0).toInt();
     const int id = m.value(1).toInt();
-    if (op == protocol::Create) return create(id, m.value(2).toULongLong(), m.value(3).toInt(), m.value(4).toInt());
-    engine::PageView* page = views_.value(id);
-    if (!page) return;
+    if (op == protocol::Create) {
+      View& view = views_[id];
+      view.holder = QWindow::fromWinId(m.value(2).toULongLong());
+      return newPage(id, view, m.value(3).toInt(), m.value(4).toInt());
+    }
+    const auto it = views_.find(id);
+    if (it == views_.end()) return;
+    View& view = *it;
+    engine::PageView* page = view.page;
     switch (op) {
-      case protocol::Destroy: destroy(id); break;
+      case protocol::Destroy:
+        delete view.page;
+        delete view.holder;
+        views_.erase(it);
+        break;
       case protocol::Reparent: {
         QWindow* holder = QWindow::fromWinId(m.value(2).toULongLong());
         page->windowHandle()->setParent(holder);
-        delete holders_.take(id);
-        holders_.insert(id, holder);
+        delete std::exchange(view.holder, holder);
         break;
       }
-      case protocol::Load: page->load(m.value(2).toUrl()); break;
-      case protocol::Script: page->setDocumentReadyScript(m.value(2).toString(), m.value(3).toString()); break;
-      case protocol::Background: page->setPageBackground(m.value(2).value<QColor>()); break;
+      case protocol::Load: {
+        const QUrl url = m.value(2).toUrl();
+        if (!page->url().isEmpty() && originOf(page->url()) != originOf(url))
+          newPage(id, view, page->width(), page->height());
+        view.page->load(url);
+        break;
+      }
+      case protocol::Script:
+        view.scripts.removeIf([&](const auto& script) { return script.first == m.value(2).toString(); });
+        view.scripts.append({m.value(2).toString(), m.value(3).toString()});
+        page->setDocumentReadyScript(m.value(2).toString(), m.value(3).toString());
+        break;
+      case protocol::Background:
+        view.background = m.value(2).value<QColor>();
+        page->setPageBackground(view.background);
+        break;
       case protocol::Resize: page->setGeometry(0, 0, qMax(m.value(2).toInt(), 1), qMax(m.value(3).toInt(), 1)); break;
-      case protocol::Visible: page->setVisible(m.value(2).toBool()); break;
+      case protocol::Visible:
+        view.shown = m.value(2).toBool();
+        page->setVisible(view.shown);
+        break;
       case protocol::Focus:
-        // An embedded window is activated within this process only, which
-        // is what the engine needs to give the page its focus.
-        if (m.value(2).toBool()) {
-          page->activateWindow();
-          page->setFocus(Qt::OtherFocusReason);
-        } else {
-          page->input()->clearFocus();
-        }
+        view.focused = m.value(2).toBool();
+        if (view.focused) focus(view);
+        else page->input()->clearFocus();
         break;
       case protocol::Key:
         if (const auto event = protocol::keyEvent(m)) QCoreApplication::sendEvent(page->input(), event.get());
@@ -142,22 +184,58 @@ class Client : public QObject {
     }
   }
 
+  // The pages go before the engine, which then ends cleanly.
   void quit() {
-    for (const int id : views_.keys()) destroy(id);
+    for (View& view : views_) {
+      delete view.page;
+      delete view.holder;
+    }
+    views_.clear();
     qApp->quit();
   }
 
   QLocalSocket socket_;
-  QHash<int, engine::PageView*> views_;
-  QHash<int, QWindow*> holders_;
+  QHash<int, View> views_;
   QList<QVariantList> pending_;
   bool waiting_ = false;
   int lastRequest_ = 0;
 };
 
+// Run as "zarvel-web --renderer": prints the GL renderer's name. Asked in a
+// process of its own, because a GL driver once loaded stays loaded, and a
+// software one (llvmpipe) holds tens of megabytes for nothing.
+int printRenderer(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QOpenGLContext context;
+  QOffscreenSurface surface;
+  surface.create();
+  if (!context.create() || !context.makeCurrent(&surface)) return 1;
+  const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  std::printf("%s\n", name ? name : "");
+  return 0;
+}
+
+bool softwareRendering(const char* self) {
+  QProcess probe;
+  probe.start(QString::fromLocal8Bit(self), {QStringLiteral("--renderer")});
+  if (!probe.waitForFinished(10000) || probe.exitCode() != 0) return true;
+  const QString name = QString::fromLocal8Bit(probe.readAllStandardOutput()).toLower();
+  return name.contains(QLatin1String("llvmpipe")) || name.contains(QLatin1String("softpipe")) ||
+         name.contains(QLatin1String("software"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && qstrcmp(argv[1], "--renderer") == 0) return printRenderer(argc, argv);
+  // Alone in its process, the engine can be lean: one process for the
+  // browser and every page, and WebAssembly (Ruffle) compiled as used, once,
+  // by the optimising compiler only. Rendering in software it needs no GL.
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  flags += " --single-process --js-flags=\"--wasm-lazy-compilation --no-liftoff\"";
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") && softwareRendering(argv[0]))
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
