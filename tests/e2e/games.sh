@@ -2,11 +2,14 @@
 # The Games tab shows the games page; a game link opens the full-screen game
 # screen where the game (Flash, played by Ruffle) draws; Close returns; a
 # .swf double-clicked in the file list plays in the same screen. The web
-# engine must not run before the tab is first shown.
+# engine must not run before the tab is first shown, ends when no page has
+# been shown for a while, and comes back, as after its process died.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
 start_display
+# The engine is given back after 3 s without a page shown (30 s by default).
+export ZARVEL_WEB_IDLE_MS=3000
 install_program
 mkdir -p "$WORK/media"
 cp "$WORK/app/Games/targets.swf" "$WORK/media/a-game.swf" || fail "the program has no game"
@@ -81,5 +84,39 @@ double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y"
 wait_game swf-from-list
 xdotool windowfocus --sync "$(screen_window)" key Escape
 wait_no_screen
+
+# 5. Left alone, the engine is given back: its process ends, and the Games
+# tab opened again shows its page as the first time.
+click_at 30 "$FILES_TAB_Y"
+for _ in $(seq 40); do
+  engine_running || break
+  sleep 0.25
+done
+engine_running && fail "the web engine still runs with no page shown"
+click_at 160 "$FILES_TAB_Y"
+for _ in $(seq 60); do
+  shot games-again
+  set -- $(region_rgb games-again $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
+  near "$1" "$2" "$3" 30 60 120 && break
+  sleep 0.25
+done
+near "$1" "$2" "$3" 30 60 120 || fail "the games page is not shown again ($*)"
+
+# 6. An engine process that dies takes only the pages with it: the program
+# goes on, says so, and the tab shown again brings the page back.
+pkill -KILL -P "$APP_PID" -f zarvel-web || fail "no engine process to end"
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended with its engine"
+grep -q "web engine: its process ended" "$WORK/app.log" || fail "the program did not say the engine ended"
+click_at 30 "$FILES_TAB_Y"
+sleep 0.5
+click_at 160 "$FILES_TAB_Y"
+for _ in $(seq 60); do
+  shot games-after-crash
+  set -- $(region_rgb games-after-crash $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
+  near "$1" "$2" "$3" 30 60 120 && break
+  sleep 0.25
+done
+near "$1" "$2" "$3" 30 60 120 || fail "the games page is not back after the engine died ($*)"
 
 echo "ok: screenshots in $SHOTS"

@@ -79,7 +79,7 @@ void EngineProcess::start() {
   });
   connect(process_, &QProcess::errorOccurred, this, [this, started](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
-    if (started == process_) lost(started->errorString());
+    if (started == process_) lost(QStringLiteral("cannot start its process: ") + started->errorString());
     started->deleteLater();
   });
   process_->start(programPath(), {QStringLiteral("--server"), server_->fullServerName()});
@@ -96,7 +96,7 @@ void EngineProcess::connected() {
   socket_ = socket;
   connect(socket, &QLocalSocket::readyRead, this, &EngineProcess::readable);
   connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-    if (socket == socket_) lost(QStringLiteral("its connection closed"));
+    if (socket == socket_) lost(QStringLiteral("its process ended"));
   });
   readable();
 }

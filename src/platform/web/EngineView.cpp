@@ -15,7 +15,13 @@ namespace web {
 
 namespace {
 
-constexpr int kIdleMs = 30000;
+// How long no view may be shown before the engine is given back; the
+// whole-program checks shorten it (ZARVEL_WEB_IDLE_MS) to see it happen.
+int idleMs() {
+  bool ok = false;
+  const int ms = qEnvironmentVariableIntValue("ZARVEL_WEB_IDLE_MS", &ok);
+  return ok && ms > 0 ? ms : 30000;
+}
 
 struct Module {
   CreateEngineViewFn create = nullptr;
@@ -36,12 +42,12 @@ const Module& module() {
 
 // Gives the engine back once no view has been shown for 30 s: the views go
 // (their owners make new ones on their next page), then the engine's
-// profile, so that its processes end.
+// profile or its process, so that the engine's processes end.
 class Keeper : public QObject {
  public:
   Keeper() : QObject(qApp) {
     idle_.setSingleShot(true);
-    idle_.setInterval(kIdleMs);
+    idle_.setInterval(idleMs());
     connect(&idle_, &QTimer::timeout, this, &Keeper::release);
   }
   void watch(EngineView* view) {
