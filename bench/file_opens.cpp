@@ -1,50 +1,111 @@
-// Opening files one after the other in the player, as the play-all chain and
-// Next do: the CPU the process spends from the first file playing until the
-// last of the given number of further opens is playing (each open waits for
-// the one before to play). The peer is mpv's playlist-next over the same
-// files (file_opens.sh). Usage: bench_file_opens <opens> <file>...
+// Opening files one after the other in the whole program, as a user does with
+// the Next button: each click goes through the file list, the status bar, the
+// mini window and the player, and the next click comes as soon as the file
+// before plays. Printed: the CPU the process spends from the first file
+// playing until the last of the given number of further opens is playing, and
+// the size of the video area (the peer's window is given the same). The peer
+// is mpv's playlist-next over the same files (file_opens.sh).
+// Usage: bench_file_opens <opens> <folder of media files>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
 
+#include "app/MainUnit.h"
+#include "app/Startup.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/Shell.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Dialogs.h"
+#include "platform/toolkit/FileCtrl.h"
+
+namespace {
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A click on the Next button, as the pointer gives it.
+void clickNext() {
+  QWidget* next = MainForm->NextButton;
+  const QPoint at = next->rect().center();
+  sendMouse(next, QEvent::MouseButtonPress, at);
+  sendMouse(next, QEvent::MouseButtonRelease, at);
+}
+
+template <class F>
+bool waitFor(F done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <opens> <file>...\n", argv[0]);
+  app::prepareEnvironment();
+  toolkit::TApplication application(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <opens> <folder>\n", argv[0]);
     return 2;
   }
   const int opens = std::atoi(argv[1]);
-  QStringList files;
-  for (int i = 2; i < argc; ++i) files << QString::fromLocal8Bit(argv[i]);
-
+  const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   media::TWindowsMediaPlayer::setExtraOptions({{"ao", "null"}});
-  QWidget window;
-  window.resize(800, 560);
-  auto* player = new media::TWindowsMediaPlayer(&window);
-  player->resize(window.size());
-  window.show();
 
+  // The program's data files in a folder of their own; its file list opens on
+  // the media folder.
+  QTemporaryDir base;
+  shell::setProgramPathForTesting(base.path() + QStringLiteral("/zarvel"));
+  QFile history(base.path() + QStringLiteral("/History.ini"));
+  if (!history.open(QIODevice::WriteOnly)) return 2;
+  history.write(folder.toUtf8() + "\r\n");
+  history.close();
+  shell::setCommandLineForTesting({base.path() + QStringLiteral("/zarvel")});
+  app::Windows windows;
+  windows.create();
+  MainForm->show();
+  if (!waitFor([] { return MainForm->FileListBox1->count() > 0; }, 10000)) {
+    std::fprintf(stderr, "the file list never showed the media in %s\n", qPrintable(folder));
+    return 2;
+  }
+
+  media::TWindowsMediaPlayer* player = MainForm->WindowsMediaPlayer1;
   int opened = -1;  // the first file warms up: mpv, the output, the decoders
   std::clock_t start = 0;
   QObject::connect(player, &media::TWindowsMediaPlayer::OnStatusChange, [&] {
-    // Closed as the program closes it at exit, before the window goes.
-    if (opened == opens && player->playState() == media::psStopped) QCoreApplication::quit();
+    // The media closed before the window goes, then the program closes.
+    if (opened == opens && player->playState() == media::psStopped)
+      QTimer::singleShot(0, MainForm, &QWidget::close);
     if (player->playState() != media::psPlaying || opened == opens) return;
     if (opened == -1) start = std::clock();
     if (++opened == opens) {
-      std::printf("opens=%d cpu_s=%.3f\n", opens, double(std::clock() - start) / CLOCKS_PER_SEC);
+      std::printf("opens=%d cpu_s=%.3f video=%dx%d\n", opens, double(std::clock() - start) / CLOCKS_PER_SEC,
+                  player->width(), player->height());
+      std::fflush(stdout);
       player->close();
       return;
     }
-    player->setURL(files[(opened + 1) % files.size()]);
+    // The click comes from the event loop, as the user's does.
+    QTimer::singleShot(0, clickNext);
   });
-  QObject::connect(player, &media::TWindowsMediaPlayer::OnMediaError, [&](const QString& item) {
-    std::fprintf(stderr, "cannot play %s\n", qPrintable(item));
-    QCoreApplication::exit(1);
+  // A file that does not play ends the run at the program's error box.
+  toolkit::setMessageHook([](toolkit::MessageKind, const QString&, const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::_Exit(1);
+    return false;
   });
-  QTimer::singleShot(300, [&] { player->setURL(files[0]); });
-  return app.exec();
+  QTimer::singleShot(300, clickNext);
+  return application.exec();
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Opening a file: the CPU of 200 opens of short videos one after the other in
-# the player, each as soon as the one before plays, against mpv's own
-# playlist-next over the same files with the same video output, under Xvfb.
+# the whole program, by its Next button, each as soon as the one before plays,
+# against mpv's own playlist-next over the same files with the same video
+# output and the same size of video area, under Xvfb.
 # Usage: bench/file_opens.sh <build-dir> [runs]
 set -eu
 BUILD=$1
@@ -9,30 +10,50 @@ RUNS=${2:-3}
 OPENS=200
 . "$(dirname "$0")/lib/display.sh"
 ninja -C "$BUILD" bench_file_opens >/dev/null
+# The program's file list shows this folder; the clips sort as clip01..clip10
+# there and in mpv's playlist.
+mkdir -p "$WORK/clips"
 for i in $(seq 10); do
   ffmpeg -v error -y -f lavfi -i "testsrc2=size=640x360:rate=25:duration=2" -f lavfi -i "sine=frequency=$((200 * i)):duration=2" \
-    -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$WORK/clip$i.mp4"
+    -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$WORK/clips/clip$(printf %02d "$i").mp4"
 done
-files=$(for i in $(seq 10); do printf '%s ' "$WORK/clip$i.mp4"; done)
-# mpv's playlist: the files over and over, one more than the opens.
-list=$(for i in $(seq 0 $OPENS); do printf '%s ' "$WORK/clip$((i % 10 + 1)).mp4"; done)
 
 VO=gpu,xv,x11
-# Both on the same two cores, one after the other in each run.
+# Both on the same two cores. The speed of this kind of machine changes by as
+# much as half from one minute to the next, so each run's 200 opens are made
+# in five turns of 40 on each side, the order swapped every turn: both sides
+# see the same changes.
 PIN="taskset -c 0,1"
+TURNS=5
+zarvel() {
+  $PIN "$BUILD/bench/bench_file_opens" "$1" "$WORK/clips" 2>>"$WORK/programs.log" ||
+    { tail -5 "$WORK/programs.log" >&2; exit 1; }
+}
+# mpv's window is the size of the program's video area, from a short run.
+size=$(zarvel 2 | sed -n 's/.*video=\([0-9x]*\).*/\1/p')
+list=$(for i in $(seq 0 $((OPENS / TURNS))); do printf '%s ' "$WORK/clips/clip$(printf %02d $((i % 10 + 1))).mp4"; done)
+peer() {
+  # shellcheck disable=SC2086
+  $PIN mpv --no-config --vo=$VO --ao=null --geometry="$size" --keep-open=no --msg-level=all=no,file_opens=info \
+    --script="$(dirname "$0")/file_opens.lua" --script-opts=file_opens-opens=$((OPENS / TURNS)) $list 2>>"$WORK/programs.log"
+}
 : >"$WORK/z"; : >"$WORK/m"
 for _ in $(seq "$RUNS"); do
-  # shellcheck disable=SC2086
-  $PIN "$BUILD/bench/bench_file_opens" "$OPENS" $files >>"$WORK/z" 2>>"$WORK/programs.log" ||
-    { tail -5 "$WORK/programs.log" >&2; exit 1; }
-  # shellcheck disable=SC2086
-  $PIN mpv --no-config --vo=$VO --ao=null --geometry=800x560 --keep-open=no --msg-level=all=no,file_opens=info \
-    --script="$(dirname "$0")/file_opens.lua" --script-opts=file_opens-opens=$OPENS $list >>"$WORK/m" 2>>"$WORK/programs.log"
+  : >"$WORK/zt"; : >"$WORK/mt"
+  for t in $(seq "$TURNS"); do
+    if [ $((t % 2)) -eq 1 ]; then
+      zarvel $((OPENS / TURNS)) >>"$WORK/zt"; peer >>"$WORK/mt"
+    else
+      peer >>"$WORK/mt"; zarvel $((OPENS / TURNS)) >>"$WORK/zt"
+    fi
+  done
+  field cpu_s <"$WORK/zt" | awk '{s += $1} END {printf "cpu_s=%.3f\n", s}' >>"$WORK/z"
+  field cpu_s <"$WORK/mt" | awk '{s += $1} END {printf "cpu_s=%.3f\n", s}' >>"$WORK/m"
 done
 field cpu_s <"$WORK/z" >"$WORK/zs"; field cpu_s <"$WORK/m" >"$WORK/ms"
 echo "CPU seconds of $OPENS file opens, each as soon as the one before plays ($RUNS runs):"
 echo "  zarvel: median $(median <"$WORK/zs") s (runs: $(tr '\n' ' ' <"$WORK/zs"))"
-echo "  mpv --vo=$VO, playlist-next: median $(median <"$WORK/ms") s (runs: $(tr '\n' ' ' <"$WORK/ms"))"
+echo "  mpv --vo=$VO --geometry=$size, playlist-next: median $(median <"$WORK/ms") s (runs: $(tr '\n' ' ' <"$WORK/ms"))"
 # The ratio of each run's pair, measured side by side.
 paste "$WORK/zs" "$WORK/ms" | awk '{print $1 / $2}' | sort -n >"$WORK/r"
 printf '  ratio zarvel/mpv: median %.2f, min %.2f, max %.2f (budget: at most 1.00)\n' \
