@@ -106,6 +106,13 @@ struct TWindowsMediaPlayer::Impl {
 
   QString url;
   bool autoStart = true;
+  // What mpv's pause was last set to; nothing else changes it (mpv's own
+  // bindings are off).
+  bool paused = false;
+  void setPause(bool on) {
+    paused = on;
+    setAsync("pause", on ? "yes" : "no");
+  }
   bool stretch = true;
   bool mute = false;
   int volume = 100;
@@ -193,9 +200,8 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   if (output == VideoOutput::WindowId) mpv_observe_property(mpv, kCurrentVo, "current-vo", MPV_FORMAT_STRING);
   mpv_observe_property(mpv, kHwdecCurrent, "hwdec-current", MPV_FORMAT_STRING);
   detail::addMidiProtocol(mpv);
-  mpv_stream_cb_add_ro(mpv, kRefused, nullptr, [](void*, char*, mpv_stream_cb_info*) {
-    return int(MPV_ERROR_LOADING_FAILED);
-  });
+  mpv_stream_cb_add_ro(mpv, kRefused, nullptr,
+                       [](void*, char*, mpv_stream_cb_info*) { return int(MPV_ERROR_LOADING_FAILED); });
   mpv_hook_add(mpv, kOnLoad, "on_load", 0);
   const QByteArray bind = QByteArray("script-message ") + kDoubleClickMessage;
   const char* keybind[] = {"keybind", "MBTN_LEFT_DBL", bind.constData(), nullptr};
@@ -335,8 +341,13 @@ void TWindowsMediaPlayer::Impl::checkEntry(uint64_t hook) {
 }
 
 void TWindowsMediaPlayer::Impl::load() {
-  int no = 0;
-  mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
+  // A paused player plays the new item. Only then: setting pause, even to
+  // its own value, has mpv draw the current frame again.
+  if (paused) {
+    int no = 0;
+    mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
+    paused = false;
+  }
   const detail::LoadPlan plan = detail::planLoad(url);
   // A local file reaches no network, whatever playlist or reference it holds.
   // (Set only on a change: each change is passed to all of mpv's parts.)
@@ -345,8 +356,8 @@ void TWindowsMediaPlayer::Impl::load() {
   QList<int64_t> entries;
   for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
     int64_t entry = 0;
-    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", i == 0 ? plan.options : QByteArray(),
-                 &entry) < 0)
+    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append",
+                         i == 0 ? plan.options : QByteArray(), &entry) < 0)
       break;
     entries << entry;
   }
@@ -449,7 +460,9 @@ bool TWindowsMediaPlayer::stretchToFit() const { return d_->stretch; }
 
 void TWindowsMediaPlayer::setStretchToFit(bool on) {
   // On: the video is scaled to the window, keeping its aspect. Off: it is
-  // shown at its own size, centred.
+  // shown at its own size, centred. Set only on a change: each setting has
+  // mpv lay out and draw the video again.
+  if (on == d_->stretch) return;
   d_->stretch = on;
   d_->setAsync("video-unscaled", on ? "no" : "yes");
 }
@@ -503,7 +516,7 @@ void TWindowsMediaPlayer::Controls::play() {
   // A paused or opening file goes on; after the end or a stop the media
   // opens again from its start.
   if (d->tracker.open())
-    d->setAsync("pause", "no");
+    d->setPause(false);
   else
     d->load();
 }
@@ -518,7 +531,7 @@ void TWindowsMediaPlayer::Controls::stop() {
 
 void TWindowsMediaPlayer::Controls::pause() {
   Impl* d = p_->d_;
-  if (d->tracker.open()) d->setAsync("pause", "yes");
+  if (d->tracker.open()) d->setPause(true);
 }
 
 double TWindowsMediaPlayer::Controls::currentPosition() const {
