@@ -174,6 +174,12 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   opt("keep-open", "no");
   opt("idle", "yes");
   opt("hwdec", "auto-safe");
+  // The media is the file the user opened, with the tracks it holds: no
+  // subtitle or cover picture is taken from the files beside it. Looking for
+  // them reads the whole folder at every open, about a second in a folder of
+  // a million files.
+  opt("sub-auto", "no");
+  opt("cover-art-auto", "no");
   opt("cursor-autohide", "no");
   opt("vo", detail::mpvVideoOutputs(output));
   if (output == VideoOutput::WindowId) {

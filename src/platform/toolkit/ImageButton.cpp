@@ -38,8 +38,12 @@ void TImageButton::setHint(const QString& hint) {
 }
 
 void TImageButton::assign(const TButtonLook& look) {
-  shown_ = look.pixmap;
   const bool changed = down_ != look.down;
+  // The look already shown is not set again: the label would lay out and
+  // paint the button anew, and the buttons are assigned their look at every
+  // change of the player's state.
+  if (!changed && shown_.cacheKey() == look.pixmap.cacheKey()) return;
+  shown_ = look.pixmap;
   down_ = look.down;
   setPixmap(shown_);
   if (changed && QAccessible::isActive()) {

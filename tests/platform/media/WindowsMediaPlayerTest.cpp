@@ -187,6 +187,25 @@ TEST_F(MediaPlayerTest, StretchToFitScalesOrShowsTheVideoAtItsOwnSize) {
   EXPECT_EQ(PlayerAccess::property(*player_, "keepaspect"), "yes");
 }
 
+TEST_F(MediaPlayerTest, TheMediaHoldsOnlyItsOwnTracksNotTheFilesBesideIt) {
+  // A subtitle and a cover picture named after the video, as mpv would pick
+  // them up.
+  ASSERT_TRUE(testsupport::writeFile(path("clip.srt"), "1\n00:00:00,000 --> 00:00:05,000\nhello\n"));
+  QImage cover(8, 8, QImage::Format_RGB32);
+  cover.fill(Qt::red);
+  ASSERT_TRUE(cover.save(path("clip.jpg")));
+  ASSERT_TRUE(cover.save(path("cover.jpg")));
+  open();
+  player_->setURL(path("clip.mp4"));
+  ASSERT_TRUE(reaches(media::psPlaying));
+  EXPECT_EQ(PlayerAccess::property(*player_, "track-list/count"), "2");  // its video and audio
+  player_->controls.stop();
+  ASSERT_TRUE(reaches(media::psStopped));
+  player_->setURL(path("tone.wav"));
+  ASSERT_TRUE(reaches(media::psPlaying));
+  EXPECT_EQ(PlayerAccess::property(*player_, "track-list/count"), "1");
+}
+
 // A window with the player on a panel among other controls, as the main
 // window holds it.
 struct Window {
