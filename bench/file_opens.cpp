@@ -1,11 +1,11 @@
 // Opening files one after the other in the whole program, as a user does with
 // the Next button: each click goes through the file list, the status bar, the
-// mini window and the player, and the next click comes as soon as the file
-// before plays. Printed: the CPU the process spends from the first file
-// playing until the last of the given number of further opens is playing, and
-// the size of the video area (the peer's window is given the same). The peer
-// is mpv's playlist-next over the same files (file_opens.sh).
-// Usage: bench_file_opens <opens> <folder of media files>
+// mini window and the player, and the next click comes the given time after
+// the file before plays. Printed: the CPU the process spends from the first
+// file playing until the last of the given number of further opens is
+// playing, and the size of the video area (the peer's window is given the
+// same). The peer is mpv's playlist-next over the same files (file_opens.sh).
+// Usage: bench_file_opens <opens> <folder of media files> [milliseconds]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,11 +56,12 @@ bool waitFor(F done, int ms) {
 int main(int argc, char** argv) {
   app::prepareEnvironment();
   toolkit::TApplication application(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <opens> <folder>\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <opens> <folder> [milliseconds]\n", argv[0]);
     return 2;
   }
   const int opens = std::atoi(argv[1]);
+  const int dwellMs = argc == 4 ? std::atoi(argv[3]) : 0;
   const QString folder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   media::TWindowsMediaPlayer::setExtraOptions({{"ao", "null"}});
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
       return;
     }
     // The click comes from the event loop, as the user's does.
-    QTimer::singleShot(0, clickNext);
+    QTimer::singleShot(dwellMs, clickNext);
   });
   // A file that does not play ends the run at the program's error box.
   toolkit::setMessageHook([](toolkit::MessageKind, const QString&, const QString& text) {

@@ -1,7 +1,6 @@
 #include "platform/toolkit/AlignLayout.h"
 
 #include <QWidget>
-#include <QWidgetItem>
 
 namespace toolkit {
 
@@ -19,18 +18,23 @@ AlignLayout* alignLayout(QWidget* parent) {
   return new AlignLayout(parent);
 }
 
+// Through QLayout::addWidget, whose item keeps the widget's size hints until
+// the widget itself changes them: a label's new text has only that label's
+// text laid out again, not every child's.
 void AlignLayout::add(QWidget* w, Align align, int size) {
-  addChildWidget(w);
-  entries_.append({new QWidgetItem(w), align, size, {}, false, 0});
-  invalidate();
+  addWidget(w);
+  Entry& e = entries_.last();
+  e.align = align;
+  e.size = size;
 }
 
 void AlignLayout::addFixed(QWidget* w, const QRect& rect, bool stretchRight, int designWidth) {
-  addChildWidget(w);
-  const int gap = stretchRight ? designWidth - rect.right() - 1 : 0;
-  entries_.append({new QWidgetItem(w), Align::None, 0, rect, stretchRight, gap});
+  addWidget(w);
+  Entry& e = entries_.last();
+  e.rect = rect;
+  e.stretchRight = stretchRight;
+  e.rightGap = stretchRight ? designWidth - rect.right() - 1 : 0;
   w->setGeometry(rect);
-  invalidate();
 }
 
 AlignLayout::Entry* AlignLayout::find(QWidget* w) {
@@ -63,7 +67,10 @@ void AlignLayout::setRectOf(QWidget* w, const QRect& rect) {
   w->setGeometry(rect);
 }
 
-void AlignLayout::addItem(QLayoutItem* item) { entries_.append({item, Align::None, 0, {}, false, 0}); }
+void AlignLayout::addItem(QLayoutItem* item) {
+  entries_.append({item, Align::None, 0, {}, false, 0});
+  invalidate();
+}
 
 QLayoutItem* AlignLayout::itemAt(int index) const {
   return index >= 0 && index < entries_.size() ? entries_[index].item : nullptr;
@@ -79,6 +86,24 @@ int AlignLayout::count() const { return int(entries_.size()); }
 QSize AlignLayout::sizeHint() const { return minimumSize(); }
 
 QSize AlignLayout::minimumSize() const { return {0, 0}; }
+
+namespace {
+
+// A widget that may grow both ways takes the rectangle as it is (within its
+// own minimum and maximum), which its item would also give it; asking the
+// item would have it work out the widget's size hints first, a label's text
+// laid out anew after every change of it.
+void place(QLayoutItem* item, const QRect& g) {
+  QWidget* w = item->widget();
+  const QSizePolicy p = w->sizePolicy();
+  if ((p.horizontalPolicy() & QSizePolicy::GrowFlag) && (p.verticalPolicy() & QSizePolicy::GrowFlag) &&
+      !w->testAttribute(Qt::WA_LayoutUsesWidgetRect))
+    w->setGeometry(g);
+  else
+    item->setGeometry(g);
+}
+
+}  // namespace
 
 void AlignLayout::setGeometry(const QRect& r) {
   QLayout::setGeometry(r);
@@ -106,17 +131,17 @@ void AlignLayout::setGeometry(const QRect& r) {
           rest.setRight(rest.right() - e.size);
           break;
       }
-      e.item->setGeometry(g);
+      place(e.item, g);
     }
   }
   for (Entry& e : entries_) {
     if (!visible(e)) continue;
     if (e.align == Align::Client) {
-      e.item->setGeometry(rest.isValid() ? rest : QRect(rest.topLeft(), QSize(0, 0)));
+      place(e.item, rest.isValid() ? rest : QRect(rest.topLeft(), QSize(0, 0)));
     } else if (e.align == Align::None) {
       QRect g = e.rect.translated(r.topLeft());
       if (e.stretchRight) g.setRight(qMax(g.left(), r.right() - e.rightGap));
-      e.item->setGeometry(g);
+      place(e.item, g);
     }
   }
 }
