@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
 
   toolkit::TFileListBox list(nullptr);
   list.setMask(QString::fromLatin1(kMediaMask));
+  list.setShowGlyphs(true);  // as the program shows it
   list.resize(400, 600);
   list.show();
   PaintCounter counter;

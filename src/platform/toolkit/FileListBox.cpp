@@ -14,6 +14,7 @@
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/FileCtrlModels.h"
 #include "platform/toolkit/FileListing.h"
+#include "platform/toolkit/TextRowDelegate.h"
 
 namespace toolkit {
 
@@ -54,6 +55,7 @@ TFileListBox::TFileListBox(QWidget* parent)
   // One row height for all rows: the view then lays out 100,000 rows without
   // asking each for its size.
   setUniformItemSizes(true);
+  setItemDelegate(new TextRowDelegate(this));
   setIconSize(QSize(16, 16));
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragOnly);
