@@ -8,7 +8,6 @@
 // Usage: bench_file_opens <opens> <folder of media files> [milliseconds]
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "EventWait.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "platform/media/WindowsMediaPlayer.h"
@@ -38,17 +38,6 @@ void clickNext() {
   const QPoint at = next->rect().center();
   sendMouse(next, QEvent::MouseButtonPress, at);
   sendMouse(next, QEvent::MouseButtonRelease, at);
-}
-
-template <class F>
-bool waitFor(F done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
 }
 
 }  // namespace
@@ -77,7 +66,7 @@ int main(int argc, char** argv) {
   app::Windows windows;
   windows.create();
   MainForm->show();
-  if (!waitFor([] { return MainForm->FileListBox1->count() > 0; }, 10000)) {
+  if (!bench::waitFor([] { return MainForm->FileListBox1->count() > 0; }, 10000)) {
     std::fprintf(stderr, "the file list never showed the media in %s\n", qPrintable(folder));
     return 2;
   }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "PeerTiming.h"
+#include "EventWait.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
 #include "platform/shell/Shell.h"
@@ -61,17 +62,6 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
   QApplication::sendEvent(w, &e);
 }
 
-template <class F>
-bool waitFor(F done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +94,7 @@ int main(int argc, char** argv) {
   MainForm->show();
   toolkit::TFileListBox* list = MainForm->FileListBox1;
   const QString name = QFileInfo(picture).fileName();
-  if (!waitFor([&] { return list->items().contains(name); }, 10000)) {
+  if (!bench::waitFor([&] { return list->items().contains(name); }, 10000)) {
     std::fprintf(stderr, "the file list never showed %s\n", qPrintable(name));
     return 2;
   }
@@ -114,7 +104,7 @@ int main(int argc, char** argv) {
   ImageViewerForm->Image1->installEventFilter(&watch);
   const auto timeViewer = [&](double* addedBytes) {
     if (ImageViewerForm->isVisible()) ImageViewerForm->close();
-    waitFor([] { return false; }, 100);  // the closed viewer's memory is given back
+    bench::waitFor([] { return false; }, 100);  // the closed viewer's memory is given back
     const int row = int(list->items().indexOf(name));
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     QWidget* viewport = list->viewport();
@@ -125,7 +115,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     sendMouse(viewport, QEvent::MouseButtonDblClick, at);
-    if (!waitFor([&] { return watch.painted; }, 20000)) return -1.0;
+    if (!bench::waitFor([&] { return watch.painted; }, 20000)) return -1.0;
     const double ms = t.nsecsElapsed() / 1e6;
     sendMouse(viewport, QEvent::MouseButtonRelease, at);
     if (addedBytes) *addedBytes = residentBytes() - before;

@@ -45,18 +45,23 @@ wait_no_screen() {
   fail "the game screen did not close"
 }
 
+# Waits for the Games page's blue body in a shot of the given name.
+wait_games_page() {
+  for _ in $(seq 60); do
+    shot "$1"
+    set -- "$1" "$2" $(region_rgb "$1" $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
+    near "$3" "$4" "$5" 30 60 120 && return
+    sleep 0.25
+  done
+  fail "$2 ($3 $4 $5)"
+}
+
 sleep 1
 engine_running && fail "the web engine runs before any page was shown"
 
 # 1. The Games tab: the page's blue body, its yellow game card.
 click_at 160 "$FILES_TAB_Y"
-for _ in $(seq 60); do
-  shot games-tab
-  set -- $(region_rgb games-tab $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
-  near "$1" "$2" "$3" 30 60 120 && break
-  sleep 0.25
-done
-near "$1" "$2" "$3" 30 60 120 || fail "the games page is not shown ($*)"
+wait_games_page games-tab "the games page is not shown"
 set -- $(region_rgb games-tab $((WIN_X + 40)) $((WIN_Y + 200)) 200 20)
 near "$1" "$2" "$3" 240 180 40 || fail "the game link is not shown ($*)"
 
@@ -94,13 +99,7 @@ for _ in $(seq 40); do
 done
 engine_running && fail "the web engine still runs with no page shown"
 click_at 160 "$FILES_TAB_Y"
-for _ in $(seq 60); do
-  shot games-again
-  set -- $(region_rgb games-again $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
-  near "$1" "$2" "$3" 30 60 120 && break
-  sleep 0.25
-done
-near "$1" "$2" "$3" 30 60 120 || fail "the games page is not shown again ($*)"
+wait_games_page games-again "the games page is not shown again"
 
 # 6. An engine process that dies takes only the pages with it: the program
 # goes on, says so, and the tab shown again brings the page back.
@@ -111,12 +110,6 @@ grep -q "web engine: its process ended" "$WORK/app.log" || fail "the program did
 click_at 30 "$FILES_TAB_Y"
 sleep 0.5
 click_at 160 "$FILES_TAB_Y"
-for _ in $(seq 60); do
-  shot games-after-crash
-  set -- $(region_rgb games-after-crash $((WIN_X + 400)) $((WIN_Y + 300)) 200 100)
-  near "$1" "$2" "$3" 30 60 120 && break
-  sleep 0.25
-done
-near "$1" "$2" "$3" 30 60 120 || fail "the games page is not back after the engine died ($*)"
+wait_games_page games-after-crash "the games page is not back after the engine died"
 
 echo "ok: screenshots in $SHOTS"
