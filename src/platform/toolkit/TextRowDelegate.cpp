@@ -38,6 +38,7 @@ void TextRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   textOption.setAlignment(opt.displayAlignment);
   QTextLayout layout(text, opt.font);
   layout.setTextOption(textOption);
+  layout.setCacheEnabled(true);  // the shaped text kept for drawing, not shaped again
   layout.beginLayout();
   QTextLine line = layout.createLine();
   line.setLineWidth(textRect.width());
