@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -136,7 +135,6 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
       QNetworkReply* reply = network_->get(req);
       reply->setParent(socket);
       reply->setReadBufferSize(kBacklog);
-      QPointer<QNetworkReply> guard(reply);
       auto sent = std::make_shared<bool>(false);
       auto start = [socket, reply, get, sent]() -> bool {
         if (*sent) return true;

@@ -2,9 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPlatformSurfaceEvent>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
-#include <QVBoxLayout>
 
 #include "platform/web/EmbeddedWindow.h"
 #include "platform/web/EngineProcess.h"

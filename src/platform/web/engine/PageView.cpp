@@ -31,6 +31,12 @@ int livePages = 0;
 
 }  // namespace
 
+bool isSoftwareRenderer(const char* renderer) {
+  const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+  return name.contains(QLatin1String("llvmpipe")) || name.contains(QLatin1String("softpipe")) ||
+         name.contains(QLatin1String("software"));
+}
+
 // On a software rasteriser (llvmpipe under Xvfb, a machine without a GPU
 // driver) the engine's GL compositing leaves the whole window black; the
 // software scene graph draws it there.
@@ -50,10 +56,7 @@ void prepareEngine() {
   surface.create();
   bool software = !context->isValid() || !context->makeCurrent(&surface);
   if (!software) {
-    const auto* renderer = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
-    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
-    software = name.contains(QLatin1String("llvmpipe")) || name.contains(QLatin1String("softpipe")) ||
-               name.contains(QLatin1String("software"));
+    software = isSoftwareRenderer(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
     context->doneCurrent();
   }
   if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -19,6 +19,10 @@ class Page;
 // Picks the renderer and the engine's switches; once, before the first page.
 void prepareEngine();
 
+// Whether a GL renderer's name (GL_RENDERER) is one that rasterises in
+// software, where the engine's GL compositing leaves the window black.
+bool isSoftwareRenderer(const char* name);
+
 class PageView : public QWidget {
  public:
   explicit PageView(QWidget* parent);

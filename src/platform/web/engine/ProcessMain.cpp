@@ -219,9 +219,7 @@ bool softwareRendering(const char* self) {
   QProcess probe;
   probe.start(QString::fromLocal8Bit(self), {QStringLiteral("--renderer")});
   if (!probe.waitForFinished(10000) || probe.exitCode() != 0) return true;
-  const QString name = QString::fromLocal8Bit(probe.readAllStandardOutput()).toLower();
-  return name.contains(QLatin1String("llvmpipe")) || name.contains(QLatin1String("softpipe")) ||
-         name.contains(QLatin1String("software"));
+  return engine::isSoftwareRenderer(probe.readAllStandardOutput().trimmed().constData());
 }
 
 }  // namespace
