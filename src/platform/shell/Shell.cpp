@@ -27,6 +27,22 @@ int lastSeparator(const QString& path) {
   return i;
 }
 
+// The program only reads a dropped file, so the drop is taken as a copy (or
+// a link), never as a move: a source that proposes a move would otherwise
+// delete its file once the drop is done. A source that offers nothing else
+// is refused.
+bool takeAsCopy(QDropEvent* d) {
+  const Qt::DropActions offered = d->possibleActions();
+  if (offered & Qt::CopyAction)
+    d->setDropAction(Qt::CopyAction);
+  else if (offered & Qt::LinkAction)
+    d->setDropAction(Qt::LinkAction);
+  else
+    return false;
+  d->accept();
+  return true;
+}
+
 class DropFilter : public QObject {
  public:
   DropFilter(QWidget* w, std::function<void(const TDropMessage&)> h) : QObject(w), handler_(std::move(h)) {}
@@ -34,15 +50,17 @@ class DropFilter : public QObject {
     if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
       auto* d = static_cast<QDropEvent*>(e);
       if (!localFiles(d->mimeData()).isEmpty()) {
-        d->acceptProposedAction();
+        if (!takeAsCopy(d)) d->ignore();
         return true;
       }
     } else if (e->type() == QEvent::Drop) {
       auto* d = static_cast<QDropEvent*>(e);
       TDropMessage msg{localFiles(d->mimeData())};
       if (!msg.files.isEmpty()) {
-        d->acceptProposedAction();
-        handler_(msg);
+        if (takeAsCopy(d))
+          handler_(msg);
+        else
+          d->ignore();
         return true;
       }
     }

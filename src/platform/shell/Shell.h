@@ -34,7 +34,8 @@ struct TDropMessage {
 };
 
 // Makes `window` accept files dropped from a file manager; every drop of
-// local files reaches `handler`.
+// local files reaches `handler`. A drop is taken as a copy (or a link), never
+// as a move, so the source keeps its files.
 void acceptDroppedFiles(QWidget* window, std::function<void(const TDropMessage&)> handler);
 
 // Opens an address or a file in the user's default program. Tests may put a
