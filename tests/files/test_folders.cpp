@@ -1,5 +1,6 @@
 // Folder browsing: History.ini across starts, the recent-folder box, the
 // shortcut panels and the file count.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -240,4 +241,31 @@ TEST_F(FoldersTest, OnlyAChoiceFromTheDropDownMovesTheListsOrDropsAnEntry) {
   choose(1);
   EXPECT_EQ(MainForm->FileListBox1->Directory(), other);
   EXPECT_EQ(box->currentText(), other);
+}
+
+// The recent-folder box reads as the other Files-tab lists do: its text and
+// its drop-down rows are bold, and grow and shrink with Use Large Text as
+// theirs do.
+TEST_F(FoldersTest, RecentFolderBoxIsBoldAndFollowsLargeText) {
+  const QString music = dir("music");
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (music + "\r\n").toUtf8()));
+  start();
+  MainForm->show();
+  testsupport::pump(20);
+  auto* box = MainForm->FavDirCombo;
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const QFontInfo list(MainForm->FileListBox1->font());
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit()),
+                       static_cast<QWidget*>(box->view())}) {
+      const QFontInfo shown(w->font());
+      EXPECT_TRUE(shown.bold()) << w->metaObject()->className();
+      EXPECT_EQ(shown.pixelSize(), list.pixelSize()) << w->metaObject()->className();
+    }
+  };
+  check("at start");
+  MainForm->UseLargeTextClick();
+  check("large");
+  MainForm->UseLargeTextClick();
+  check("small again");
 }

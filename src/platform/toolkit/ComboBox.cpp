@@ -1,6 +1,7 @@
 #include "platform/toolkit/ComboBox.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -20,6 +21,16 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     closingRow_ = -1;
     if (fromList) emit Click(index);
   });
+}
+
+void TComboBox::changeEvent(QEvent* e) {
+  QComboBox::changeEvent(e);
+  // Under a style sheet (the page control has one) the text and the list keep
+  // the application's font when the box's font is set: hand it on.
+  if (e->type() == QEvent::FontChange) {
+    lineEdit()->setFont(font());
+    view()->setFont(font());
+  }
 }
 
 void TComboBox::hidePopup() {

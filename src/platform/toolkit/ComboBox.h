@@ -3,7 +3,8 @@
 // chosen from its drop-down list (with the pointer, or with Enter in the
 // open list). Typing, Enter in the text, the arrow keys, the wheel and leaving
 // the box change at most the text: they never raise Click and never add an
-// entry.
+// entry. Its text and its drop-down rows are drawn in the box's own font,
+// whatever font the window's style sheet gives the parts of a box.
 
 #include <QComboBox>
 
@@ -15,6 +16,9 @@ class TComboBox : public QComboBox {
   explicit TComboBox(QWidget* parent);
 
   void hidePopup() override;
+
+ protected:
+  void changeEvent(QEvent* e) override;
 
  signals:
   void Click(int index);  // the entry chosen from the drop-down
