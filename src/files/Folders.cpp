@@ -44,6 +44,32 @@ QList<QByteArray> recentFolderLines(const QComboBox* box) {
   return lines;
 }
 
+// The first line of History.ini when that folder exists, else the root: the
+// lists move there, and the box shows the folder taken from the file.
+void openStartFolder(TMainForm& f) {
+  const QString root = files::systemRoot();
+  toolkit::FileResult read;
+  const QList<QByteArray> lines =
+      toolkit::loadByteLines(f.dataFile(QStringLiteral("History.ini")), &read).value_or(QList<QByteArray>());
+  // A file that exists but cannot be read counts as an empty one.
+  if (read.kind != toolkit::FileResult::Missing) {
+    f.FavDirCombo->clear();
+    fillRecentFolders(f.FavDirCombo, lines);
+    const QString first = f.FavDirCombo->count() > 0 ? f.FavDirCombo->itemText(0) : QString();
+    if (folderExists(first)) {
+      f.FileListBox1->setFileName(first);
+      f.FavDirCombo->setEditText(first);
+      return;
+    }
+    if (f.FavDirCombo->count() > 0) f.FavDirCombo->removeItem(0);
+    f.FavDirCombo->setEditText(QString());
+    if (folderExists(root)) f.FileListBox1->setFileName(root);
+    return;
+  }
+  f.FavDirCombo->setEditText(QString());
+  if (folderExists(root)) f.FileListBox1->setFileName(root);
+}
+
 }  // namespace
 
 void TMainForm::connectFilesHandlers() {
@@ -67,27 +93,12 @@ void TMainForm::connectFilesHandlers() {
 }
 
 void TMainForm::LoadFolderHistory() {
-  const QString root = files::systemRoot();
-  toolkit::FileResult read;
-  const QList<QByteArray> lines =
-      toolkit::loadByteLines(dataFile(QStringLiteral("History.ini")), &read).value_or(QList<QByteArray>());
-  // A file that exists but cannot be read counts as an empty one.
-  if (read.kind != toolkit::FileResult::Missing) {
-    FavDirCombo->clear();
-    fillRecentFolders(FavDirCombo, lines);
-    const QString first = FavDirCombo->count() > 0 ? FavDirCombo->itemText(0) : QString();
-    if (folderExists(first)) {
-      FileListBox1->setFileName(first);
-      FavDirCombo->setEditText(first);
-      return;
-    }
-    if (FavDirCombo->count() > 0) FavDirCombo->removeItem(0);
-    FavDirCombo->setEditText(QString());
-    if (folderExists(root)) FileListBox1->setFileName(root);
-    return;
-  }
-  FavDirCombo->setEditText(QString());
-  if (folderExists(root)) FileListBox1->setFileName(root);
+  // The lists begin at the working folder. When the start folder is that
+  // same folder (a start from "/" at the first start, say), no move happens
+  // and so no change event: its count and playlist are shown all the same.
+  const QString before = FileListBox1->Directory();
+  openStartFolder(*this);
+  if (FileListBox1->Directory() == before) DirectoryListBox1Change();
 }
 
 void TMainForm::SaveFolderHistory() {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "app/MainUnit.h"
 #include "files/FolderHistory.h"
@@ -153,6 +154,41 @@ TEST_F(FoldersTest, TheCountFollowsTheFolderAndTheCurrentMediaName) {
   MainForm->CurrentMediaPath = "http://example.org/y.mp3x";
   MainForm->RefreshList1Click();
   EXPECT_EQ(MainForm->FileCountPanel->Caption(), "3 File/s");
+}
+
+// The lists begin at the working folder: a start folder that is the working
+// folder itself (the root at a first start from "/", or the History.ini
+// folder) is not moved to, yet its count and its playlist are shown.
+TEST_F(FoldersTest, AStartFolderThatIsTheWorkingFolderShowsItsCountAndPlaylist) {
+  const QString here = dir("here");
+  for (const char* n : {"a.mp3", "b.mp3"}) ASSERT_TRUE(writeFile(here + "/" + n, "1"));
+  ASSERT_TRUE(writeFile(here + "/PlayList.zrpl", "b.mp3\r\n"));
+  const struct {
+    QString workingFolder;
+    QByteArray history;  // empty: no History.ini
+    QString count;       // empty: any count of the root's media files
+    QStringList playlist;
+  } cases[] = {
+      {here, (here + "\r\n").toUtf8(), "2 File/s", {"b.mp3"}},
+      {"/", {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.workingFolder.toStdString());
+    QFile::remove(baseFile("History.ini"));
+    if (!c.history.isEmpty()) ASSERT_TRUE(writeFile(baseFile("History.ini"), c.history));
+    ASSERT_TRUE(QDir::setCurrent(c.workingFolder));
+    start();
+    EXPECT_EQ(MainForm->FileListBox1->Directory(), c.workingFolder);
+    const QString caption = MainForm->FileCountPanel->Caption();
+    if (c.count.isEmpty())
+      EXPECT_EQ(caption, QStringLiteral("%1 File/s").arg(MainForm->FileListBox1->count()));
+    else
+      EXPECT_EQ(caption, c.count);
+    QStringList panel;
+    for (int i = 0; i < MainForm->PlayListBox->count(); ++i) panel << MainForm->PlayListBox->item(i)->text();
+    if (c.workingFolder != "/") EXPECT_EQ(panel, c.playlist);
+    stop();
+  }
 }
 
 TEST_F(FoldersTest, OneClickOnAnAncestorMovesUpAtOnce) {

@@ -282,4 +282,13 @@ TEST_F(PlaylistTest, RootFolderPlaylistIsWrittenAndReadBack) {
   EXPECT_TRUE(panel().isEmpty());
   MainForm->DirectoryListBox1->setDirectory("/");
   EXPECT_EQ(panel(), QStringList({"zarvel-root-entry.mp3"}));
+  stop();
+  // A first start from "/": the lists are there already, and its playlist
+  // is read all the same.
+  QFile::remove(baseFile("History.ini"));
+  ASSERT_TRUE(QDir::setCurrent("/"));
+  start();
+  ASSERT_EQ(list()->Directory(), "/");
+  EXPECT_EQ(panel(), QStringList({"zarvel-root-entry.mp3"}));
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), QStringLiteral("%1 File/s").arg(list()->count()));
 }
