@@ -8,14 +8,14 @@ namespace files {
 PlayListRead readPlayListFile(const QString& folder) {
   const QString path = playlistFile(folder);
   toolkit::FileResult read;
-  if (auto lines = toolkit::loadLines(path, &read)) return {std::move(*lines), {}};
+  if (auto lines = toolkit::loadLines(path, &read)) return {playListNames(*lines), {}};
   if (read.kind == toolkit::FileResult::Missing) return {};
   return {{}, toolkit::cannotOpenText(path, read)};
 }
 
 QString writePlayListFile(const QString& folder, const QStringList& entries) {
   const QString path = playlistFile(folder);
-  const toolkit::FileResult written = toolkit::saveLines(path, entries);
+  const toolkit::FileResult written = toolkit::saveLines(path, playListNames(entries));
   return written.kind == toolkit::FileResult::NotRegular ? toolkit::cannotOpenText(path, written) : QString();
 }
 

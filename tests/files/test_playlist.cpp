@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Splitter.h"
+#include "rename/RenameUnit.h"
 
 using testsupport::MessageCatcher;
 using testsupport::readFile;
@@ -172,6 +174,69 @@ TEST_F(PlaylistTest, DoubleClickLoadsTheListAndPlaysTheEntry) {
   EXPECT_EQ(MainForm->FileCountPanel->Caption(), "1/2 File/s");
   EXPECT_EQ(MainForm->WindowsMediaPlayer1->URL(), media() + "/b.mp3");
   EXPECT_EQ(panel(), QStringList({"c.mp3", "b.mp3"}));
+}
+
+// A playlist is a list of names of its own folder's files. A line that
+// reaches elsewhere (a hand-edited or downloaded playlist) is skipped when
+// read and dropped when the file is written again, so that after Load List
+// no file command (Delete, Rename, Format All) touches anything outside the
+// folder.
+TEST_F(PlaylistTest, LinesThatReachOutsideTheFolderAreSkippedAndNothingOutsideIsTouched) {
+  const QString here = media() + "/list";
+  addFiles({"up_one.mp3", "abs_one.mp3"});
+  addFiles({"in_one.mp3"}, here + "/sub");
+  addFiles({"ok_one.mp3", "ok_two.mp3"}, here);
+  const QByteArray outside[] = {
+      "../up_one.mp3",
+      "sub/in_one.mp3",
+      (media() + "/abs_one.mp3").toUtf8(),
+      "./ok_one.mp3",
+      ".",
+      "..",
+      "sub/../../up_one.mp3",
+      QByteArray("ok_one.mp3\0/../../up_one.mp3", sizeof("ok_one.mp3\0/../../up_one.mp3") - 1),
+  };
+  QByteArray file;
+  for (const QByteArray& line : outside) file += line + "\r\n";
+  file += "ok_one.mp3\r\nok_two.mp3\r\n";
+  ASSERT_TRUE(writeFile(playlistFile(here), file));
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (here + "\r\n").toUtf8()));
+  start();
+  const QStringList names{"ok_one.mp3", "ok_two.mp3"};
+  EXPECT_EQ(panel(), names);
+  openPlayListPopup();
+  MainForm->RemoveFromPlayListClick();  // no entry chosen: the file is written again
+  EXPECT_EQ(readFile(playlistFile(here)), "ok_one.mp3\r\nok_two.mp3\r\n");
+
+  // Every file command on every entry the loaded list holds.
+  ASSERT_TRUE(writeFile(playlistFile(here), file));
+  MainForm->DirectoryListBox1->setDirectory(media());
+  MainForm->DirectoryListBox1->setDirectory(here);
+  openPlayListPopup();
+  MainForm->LoadPlayListClick();
+  EXPECT_EQ(list()->items(), names);
+  MainForm->ConfirmDeleteClick();  // no question before a deletion
+  MessageCatcher boxes;
+  RenameForm->ConvertUnderScore->setChecked(true);
+  list()->setItemIndex(0);
+  MainForm->FilePopupPopup();
+  RenameForm->ChosenFile = MainForm->FilePopupChoice.path;
+  RenameForm->show();
+  RenameForm->FormatAllClick();
+  RenameForm->close();
+  EXPECT_EQ(list()->items(), QStringList({"ok one.mp3", "ok two.mp3"}));
+  while (list()->count() > 0) {
+    list()->setItemIndex(0);
+    MainForm->FilePopupPopup();
+    MainForm->DeleteFiletoRecycleBin1Click();
+    if (list()->count() > 0 && list()->item(0) == MainForm->FilePopupChoice.name) break;  // not deleted
+  }
+  EXPECT_EQ(list()->count(), 0);
+  EXPECT_EQ(QDir(here).entryList(QDir::Files), QStringList({"PlayList.zrpl"}));
+  for (const QString& kept : {media() + "/up_one.mp3", media() + "/abs_one.mp3", here + "/sub/in_one.mp3"})
+    EXPECT_EQ(readFile(kept), "x") << kept.toStdString();
+  EXPECT_EQ(QDir(media()).entryList(QDir::Files), QStringList({"abs_one.mp3", "up_one.mp3"}));
+  EXPECT_EQ(QDir(here + "/sub").entryList(QDir::Files), QStringList({"in_one.mp3"}));
 }
 
 TEST_F(PlaylistTest, ShowAndCloseMoveThePanelAndTheSplitterApart) {
