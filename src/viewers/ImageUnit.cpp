@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <exception>
+#include <functional>
 
 #include "app/MainUnit.h"
 #include "platform/shell/Shell.h"
@@ -205,6 +207,29 @@ void TImageViewerForm::connectHandlers() {
     });
   });
   connect(ScrollBox1, &viewers::ImageScrollBox::MouseDown, this, &TImageViewerForm::ScrollBox1MouseDown);
+  connectKeys();
+}
+
+void TImageViewerForm::connectKeys() {
+  // The keys of a picture viewer, each doing what its button or click does.
+  // Shortcuts of the window go before a focused button, which would take
+  // Space for a press of its own.
+  const auto bind = [this](std::initializer_list<Qt::Key> keys, const std::function<void()>& action) {
+    for (const Qt::Key key : keys)
+      connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, action);
+  };
+  bind({Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Backspace}, [this] { LeftButton->click(); });
+  bind({Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Space}, [this] { RightButton->click(); });
+  bind({Qt::Key_Home}, [this] { reportErrors([this] { showPictureAt(0); }); });
+  bind({Qt::Key_End},
+       [this] { reportErrors([this] { showPictureAt(PictureList ? int(PictureList->size()) - 1 : 0); }); });
+  // Full screen and back, as its button and the Close bar do.
+  bind({Qt::Key_F, Qt::Key_F11}, [this] {
+    if (BorderStyle() == TBorderStyle::bsNone)
+      reportErrors([this] { HintPanelClick(); });
+    else
+      FullScreenButton->click();
+  });
 }
 
 void TImageViewerForm::showEvent(QShowEvent* e) {
@@ -299,15 +324,22 @@ void TImageViewerForm::CenterImage() {
 
 void TImageViewerForm::page(int step) {
   if (!PictureList || PictureList->isEmpty()) return;
+  // Both directions wrap around.
+  const int n = int(PictureList->size());
+  int index = PictureIndex + step;
+  if (index < 0) index = n - 1;
+  if (index >= n) index = 0;
+  showPictureAt(index);
+}
+
+void TImageViewerForm::showPictureAt(int index) {
+  if (!PictureList || index < 0 || index >= PictureList->size()) return;
   const bool windowed = borderStyle_ == TBorderStyle::bsSizeable;
   if (windowed) {
     Image1->Picture().Assign(nullptr);
     Image1->resize(100, 100);
   }
-  const int n = int(PictureList->size());
-  PictureIndex += step;
-  if (PictureIndex < 0) PictureIndex = n - 1;
-  if (PictureIndex >= n) PictureIndex = 0;
+  PictureIndex = index;
   const QString path = PictureFolder + PictureList->at(PictureIndex);
   if (windowed) {
     Image1->Picture().LoadFromFile(path);

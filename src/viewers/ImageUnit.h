@@ -111,7 +111,11 @@ class TImageViewerForm : public toolkit::TForm {
  private:
   void buildLayout();
   void connectHandlers();
+  void connectKeys();
+  // One step back or on through the list, wrapping at its ends.
   void page(int step);
+  // Shows the list's entry at index, as paging does.
+  void showPictureAt(int index);
   void showCaptionAndStatus();
   void setBorderStyle(TBorderStyle style);
   void setImageFillsBox(bool on);

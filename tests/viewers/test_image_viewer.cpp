@@ -233,7 +233,7 @@ TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
   EXPECT_EQ(boxes.texts, QStringList({"JPEG image is not valid."}));
   EXPECT_TRUE(viewer()->isVisible());
   EXPECT_EQ(caption(), "Zarvel - Image Viewer");  // the step ended before the caption
-  EXPECT_EQ(viewer()->PictureList->size(), 5);  // x.jpg.avi is a video
+  EXPECT_EQ(viewer()->PictureList->size(), 5);    // x.jpg.avi is a video
 
   viewer()->RightButton->click();  // the list built before the failure pages on
   EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/5");
@@ -275,4 +275,62 @@ TEST_F(ImageViewerTest, EscapeClosesTheViewerLeavingFullScreenFirst) {
   open("b.ico");
   EXPECT_FALSE(viewer()->isFullScreen());
   EXPECT_TRUE(waitUntil([&] { return viewer()->geometry() == windowed; }));
+}
+
+TEST_F(ImageViewerTest, KeysPageAsTheButtonsDoAndGoFullScreen) {
+  start();
+  open("b.ico");
+  viewer()->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return viewer()->isActiveWindow(); }));
+  const char* names[] = {"a.jpg", "b.ico", "c.wmf", "e.jpeg"};
+  const QSize sizes[] = {{300, 200}, {32, 32}, {200, 100}, {1600, 900}};
+  struct Step {
+    Qt::Key key;
+    int position;  // 1-based, as the caption reads
+  } steps[] = {
+      {Qt::Key_Right, 3},  {Qt::Key_PageDown, 4},  {Qt::Key_Space, 1},  // past the last: the first
+      {Qt::Key_Left, 4},                                                // before the first: the last
+      {Qt::Key_PageUp, 3}, {Qt::Key_Backspace, 2}, {Qt::Key_Home, 1},  {Qt::Key_Home, 1},
+      {Qt::Key_End, 4},    {Qt::Key_End, 4},       {Qt::Key_Home, 1},
+  };
+  for (const Step& s : steps) {
+    // Through the shortcut map, as a key from the window system goes.
+    QTest::keyClick(viewer(), s.key);
+    const int i = s.position - 1;
+    const std::string where = QKeySequence(s.key).toString().toStdString();
+    EXPECT_EQ(caption(), QStringLiteral("Zarvel - Image Viewer :%1/4").arg(s.position)) << where;
+    EXPECT_EQ(status(), QStringLiteral("%1/%2 | %3x%4")
+                            .arg(media(), QLatin1String(names[i]))
+                            .arg(sizes[i].width())
+                            .arg(sizes[i].height()))
+        << where;
+    EXPECT_EQ(viewer()->Image1->pos(), centred(sizes[i])) << where;
+  }
+
+  // A button with the focus does not take Space for a press of its own.
+  for (QPushButton* b : {viewer()->LeftButton, viewer()->FullScreenButton}) {
+    b->setFocus();
+    const QString before = caption();
+    QTest::keyClick(viewer(), Qt::Key_Space);
+    EXPECT_NE(caption(), before) << b->accessibleName().toStdString();
+    EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsSizeable) << b->accessibleName().toStdString();
+  }
+
+  // F and F11 go full screen and back; the arrows page fitted pictures there.
+  const QRect windowed = viewer()->geometry();
+  QTest::keyClick(viewer(), Qt::Key_End);
+  QTest::keyClick(viewer(), Qt::Key_F);
+  EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsNone);
+  EXPECT_EQ(viewer()->HintPanel->Caption(), "Close   ");
+  EXPECT_EQ(shown(), viewers::fitToScreen({1600, 900}, screenSize()));
+  QTest::keyClick(viewer(), Qt::Key_Right);
+  EXPECT_EQ(status(), media() + "/a.jpg | 300x200");
+  QTest::keyClick(viewer(), Qt::Key_F11);
+  EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsSizeable);
+  EXPECT_EQ(viewer()->HintPanel->Caption(), "Use Left/Right Mouse Buttons for Next/Prev Image..");
+  EXPECT_TRUE(waitUntil([&] { return viewer()->geometry() == windowed; }));
+  QTest::keyClick(viewer(), Qt::Key_F11);
+  EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsNone);
+  QTest::keyClick(viewer(), Qt::Key_Escape);
+  EXPECT_TRUE(waitUntil([&] { return !viewer()->isVisible(); }));
 }
