@@ -6,7 +6,7 @@ set -u
 start_display
 TEST_PROGRAM="$(dirname "$ZARVEL_BIN")/../tests/test_platform_media"
 [ -x "$TEST_PROGRAM" ] || fail "no test program at $TEST_PROGRAM"
-"$TEST_PROGRAM" --gtest_filter='MediaPlayerTest.OnARealDisplay*:MediaPlayerScreen.*' >"$WORK/out.log" 2>&1
+"$TEST_PROGRAM" --gtest_filter='MediaPlayerTest.OnARealDisplay*:MediaPlayerScreen.*:PlayerTracks.OnARealDisplay*' >"$WORK/out.log" 2>&1
 rc=$?
 grep -E '^\[ +(OK|FAILED|SKIPPED|PASSED) +\]' "$WORK/out.log"
 [ $rc -eq 0 ] || fail "the player's display tests failed"

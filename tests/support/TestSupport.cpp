@@ -68,6 +68,31 @@ bool makeAudio(const QString& path, double seconds) {
   return runFfmpeg(args);
 }
 
+bool makeTrackedVideo(const QString& path, double seconds) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QTemporaryDir dir;
+  const QString end = QStringLiteral("00:00:%1,000").arg(int(seconds) + 1, 2, 10, QLatin1Char('0'));
+  const QString english = dir.filePath("eng.srt"), german = dir.filePath("ger.srt");
+  if (!writeFile(english, ("1\n00:00:00,000 --> " + end + "\nHello\n").toUtf8()) ||
+      !writeFile(german, ("1\n00:00:00,000 --> " + end + "\nHallo\n").toUtf8()))
+    return false;
+  // The options as words split at spaces; the paths, which may hold spaces,
+  // are added apart.
+  const QString inputs = QStringLiteral(
+      "-f lavfi -i testsrc=size=160x120:rate=25:duration=%1 -f lavfi -i sine=frequency=440:duration=%1 "
+      "-f lavfi -i sine=frequency=660:sample_rate=48000:duration=%1");
+  const QString streams = QStringLiteral(
+      "-map 0 -map 1 -map 2 -map 3 -map 4 -c:v libx264 -preset ultrafast -pix_fmt yuv420p "
+      "-c:a:0 aac -ac:a:0 2 -c:a:1 ac3 -ac:a:1 6 -c:s srt "
+      "-metadata:s:a:0 language=eng -metadata:s:a:1 language=ger -metadata:s:a:1 title=Commentary "
+      "-metadata:s:s:0 language=eng -metadata:s:s:1 language=ger "
+      "-disposition:a:0 default -disposition:a:1 0 -disposition:s:0 default -disposition:s:1 forced");
+  QStringList args = inputs.arg(seconds).split(QLatin1Char(' '));
+  args << "-i" << english << "-i" << german;
+  args << streams.split(QLatin1Char(' ')) << path;
+  return runFfmpeg(args);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);

@@ -31,6 +31,11 @@ class MessageCatcher {
 // ffmpeg could not make it.
 bool makeVideo(const QString& path, double seconds, int width = 320, int height = 240);
 bool makeAudio(const QString& path, double seconds);
+// A Matroska video with two audio tracks (1: English, AAC stereo, the
+// default; 2: German, AC3 6 channels, titled "Commentary") and two subtitle
+// tracks (1: English, the default; 2: German, forced), each subtitle one cue
+// over the whole length.
+bool makeTrackedVideo(const QString& path, double seconds);
 // Writes bytes to a file (creating folders).
 bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);

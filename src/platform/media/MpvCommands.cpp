@@ -52,4 +52,30 @@ void allowNetwork(mpv_handle* mpv, bool on) {
   for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"}) mpv_set_property(mpv, option, MPV_FORMAT_NODE, &options);
 }
 
+QVariant nodeToVariant(const mpv_node& node) {
+  switch (node.format) {
+    case MPV_FORMAT_STRING:
+      return QString::fromUtf8(node.u.string);
+    case MPV_FORMAT_FLAG:
+      return node.u.flag != 0;
+    case MPV_FORMAT_INT64:
+      return qint64(node.u.int64);
+    case MPV_FORMAT_DOUBLE:
+      return node.u.double_;
+    case MPV_FORMAT_NODE_ARRAY: {
+      QVariantList list;
+      for (int i = 0; i < node.u.list->num; ++i) list << nodeToVariant(node.u.list->values[i]);
+      return list;
+    }
+    case MPV_FORMAT_NODE_MAP: {
+      QVariantMap map;
+      for (int i = 0; i < node.u.list->num; ++i)
+        map.insert(QString::fromUtf8(node.u.list->keys[i]), nodeToVariant(node.u.list->values[i]));
+      return map;
+    }
+    default:
+      return {};
+  }
+}
+
 }  // namespace media::detail

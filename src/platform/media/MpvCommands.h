@@ -1,11 +1,14 @@
 #pragma once
 // The player's calls to mpv that take more than a line: loading a file with
-// named arguments, and the protocols its streams may open.
+// named arguments, the protocols its streams may open, and mpv's node values
+// read into Qt's.
 
 #include <QByteArray>
+#include <QVariant>
 #include <cstdint>
 
 struct mpv_handle;
+struct mpv_node;
 
 namespace media::detail {
 
@@ -19,5 +22,9 @@ int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, cons
 // Off: what libavformat opens for mpv's streams and demuxers (addresses in
 // playlists, references inside files) is kept to local protocols.
 void allowNetwork(mpv_handle* mpv, bool on);
+
+// A node as a QVariant: maps as QVariantMap, arrays as QVariantList, strings
+// as QString (from UTF-8), flags as bool, numbers as qint64 or double.
+QVariant nodeToVariant(const mpv_node& node);
 
 }  // namespace media::detail

@@ -3,13 +3,20 @@
 #include <mpv/client.h>
 #include <mpv/stream_cb.h>
 
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
 #include <atomic>
 #include <clocale>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/media/FullScreen.h"
 #include "platform/media/MediaSource.h"
@@ -18,7 +25,9 @@
 #include "platform/media/MpvRenderWidget.h"
 #include "platform/media/PlayState.h"
 #include "platform/media/PlayerAccess.h"
+#include "platform/media/Tracks.h"
 #include "platform/media/VideoOutput.h"
+#include "platform/shell/FileNames.h"
 
 namespace media {
 namespace {
@@ -28,12 +37,32 @@ QList<QPair<QString, QString>>& extraOptions() {
   return options;
 }
 
-// mpv's own window takes the mouse when it embeds by window id; this binding
-// hands its double clicks back to us as a client message.
+// mpv's own window takes the mouse when it embeds by window id; these
+// bindings hand its double and right clicks back to us as client messages,
+// with the pointer's place in mpv's window.
 constexpr const char kDoubleClickMessage[] = "zarvel-double-click";
+constexpr const char kRightClickMessage[] = "zarvel-right-click";
 
 // reply_userdata of the observed properties.
-enum Observed : uint64_t { kPause = 1, kPausedForCache, kIdleActive, kCurrentVo, kHwdecCurrent, kOnLoad };
+enum Observed : uint64_t {
+  kPause = 1,
+  kPausedForCache,
+  kIdleActive,
+  kCurrentVo,
+  kHwdecCurrent,
+  kOnLoad,
+  kTrackList,
+};
+// reply_userdata of the subtitle files' sub-add commands, counted from here.
+constexpr uint64_t kFirstSubtitleReply = 1000;
+
+// Options every entry is loaded with: they hold for that file only (mpv puts
+// back the values from before at the file's end), so each file starts with
+// no subtitle delay, the normal subtitle size and its own track choice.
+constexpr const char kPerFileOptions[] = "sub-delay=0,sub-scale=1,aid=auto,sid=auto";
+
+constexpr double kSlowest = 0.25, kFastest = 4.0;
+constexpr double kSmallestSubtitles = 0.25, kLargestSubtitles = 4.0;
 
 // A playlist entry that may not be opened is sent here, a stream that never
 // opens: mpv reports the entry as failed and goes on to the next.
@@ -106,6 +135,33 @@ struct TWindowsMediaPlayer::Impl {
 
   QString url;
   bool autoStart = true;
+  // What setOpenExtras gave, until setURL takes it; then the item's own, kept
+  // for a play() that opens the item again (its start only for the first
+  // opening).
+  OpenExtras nextExtras;
+  OpenExtras extras;
+  bool startPending = false;
+  // The item's entries, with those a playlist among them brought in, and
+  // whether the current entry is one of them.
+  QList<int64_t> itemEntries;
+  bool playingItem = false;
+  bool subtitlesIssued = true;  // the item's subtitle files went to mpv
+  uint64_t loads = 0;           // counts the items opened: replies of one gone are dropped
+  struct SubtitleReply {
+    QString path;
+    uint64_t load;
+  };
+  QHash<uint64_t, SubtitleReply> subtitleReplies;
+  uint64_t nextReply = kFirstSubtitleReply;
+  void addSubtitle(const QString& path, bool select);
+  void commandReplied(uint64_t reply, int error);
+
+  detail::TrackList trackList;  // as mpv last listed it
+  void setTracks(const detail::TrackList& list);
+
+  double speed = 1;
+  double subDelay = 0;
+  double subScale = 1;
   // What mpv's pause was last set to; nothing else changes it (mpv's own
   // bindings are off).
   bool paused = false;
@@ -126,7 +182,7 @@ struct TWindowsMediaPlayer::Impl {
     if (stateChanged) emit q->OnStatusChange();
   }
   void doubleClick(int button, int shift, int x, int y);
-  void mpvDoubleClick();
+  QPoint messagePoint(const mpv_event_client_message& m) const;
 
   double getDouble(const char* name) const {
     double v = 0;
@@ -181,6 +237,8 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   opt("sub-auto", "no");
   opt("cover-art-auto", "no");
   opt("cursor-autohide", "no");
+  opt("speed", QByteArray::number(speed));
+  opt("audio-pitch-correction", "yes");
   opt("vo", detail::mpvVideoOutputs(output));
   if (output == VideoOutput::WindowId) {
     // OpenGL only. Where no GPU renderer takes, mpv goes on to its Vulkan
@@ -205,13 +263,18 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   mpv_observe_property(mpv, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
   if (output == VideoOutput::WindowId) mpv_observe_property(mpv, kCurrentVo, "current-vo", MPV_FORMAT_STRING);
   mpv_observe_property(mpv, kHwdecCurrent, "hwdec-current", MPV_FORMAT_STRING);
+  mpv_observe_property(mpv, kTrackList, "track-list", MPV_FORMAT_NODE);
   detail::addMidiProtocol(mpv);
   mpv_stream_cb_add_ro(mpv, kRefused, nullptr,
                        [](void*, char*, mpv_stream_cb_info*) { return int(MPV_ERROR_LOADING_FAILED); });
   mpv_hook_add(mpv, kOnLoad, "on_load", 0);
-  const QByteArray bind = QByteArray("script-message ") + kDoubleClickMessage;
-  const char* keybind[] = {"keybind", "MBTN_LEFT_DBL", bind.constData(), nullptr};
-  mpv_command(mpv, keybind);
+  for (const auto& [key, message] :
+       {std::pair{"MBTN_LEFT_DBL", kDoubleClickMessage}, {"MBTN_RIGHT", kRightClickMessage}}) {
+    // "${=mouse-pos}": the pointer's place as mpv's raw text, {"x":..,"y":..}.
+    const QByteArray bind = QByteArray("script-message ") + message + " ${=mouse-pos}";
+    const char* keybind[] = {"keybind", key, bind.constData(), nullptr};
+    mpv_command(mpv, keybind);
+  }
   // mpv's events are drained on the user-interface thread: the callback (on
   // one of mpv's threads) posts one queued drain at a time.
   mpv_set_wakeup_callback(
@@ -250,13 +313,24 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
   switch (e.event_id) {
     case MPV_EVENT_START_FILE:
       startedEntry = static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id;
+      playingItem = itemEntries.contains(startedEntry);
       changed(tracker.startFile(startedEntry));
+      break;
+    case MPV_EVENT_FILE_LOADED:
+      // The item's subtitle files go into its first entry that opens.
+      if (playingItem && !subtitlesIssued && tracker.open()) {
+        subtitlesIssued = true;
+        for (qsizetype i = 0; i < extras.subtitleFiles.size(); ++i)
+          addSubtitle(extras.subtitleFiles[i], i == extras.selectSubtitle);
+      }
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
       changed(tracker.playbackRestart());
       break;
     case MPV_EVENT_END_FILE: {
       const auto* f = static_cast<mpv_event_end_file*>(e.data);
+      if (f->reason == MPV_END_FILE_REASON_REDIRECT && itemEntries.contains(f->playlist_entry_id))
+        for (int i = 0; i < f->playlist_insert_num_entries; ++i) itemEntries << f->playlist_insert_id + i;
       bool error = false;
       changed(tracker.endFile(f->playlist_entry_id, endReason(f->reason), &error, f->playlist_insert_id,
                               f->playlist_insert_num_entries));
@@ -270,6 +344,13 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
           chosenVo = *static_cast<char**>(p->data);
         else
           pinVideoOutput();  // the output has just closed
+        break;
+      }
+      if (e.reply_userdata == kTrackList) {
+        setTracks(
+            p->format == MPV_FORMAT_NODE
+                ? detail::parseTrackList(detail::nodeToVariant(*static_cast<mpv_node*>(p->data)).toList())
+                : detail::TrackList());
         break;
       }
       if (e.reply_userdata == kHwdecCurrent) {
@@ -291,9 +372,19 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
     case MPV_EVENT_HOOK:
       checkEntry(static_cast<mpv_event_hook*>(e.data)->id);
       break;
+    case MPV_EVENT_COMMAND_REPLY:
+      commandReplied(e.reply_userdata, e.error);
+      break;
     case MPV_EVENT_CLIENT_MESSAGE: {
       const auto* m = static_cast<mpv_event_client_message*>(e.data);
-      if (m->num_args >= 1 && std::strcmp(m->args[0], kDoubleClickMessage) == 0) mpvDoubleClick();
+      if (m->num_args < 1) break;
+      if (std::strcmp(m->args[0], kDoubleClickMessage) == 0) {
+        const QPoint at = messagePoint(*m);
+        doubleClick(1, 0, at.x(), at.y());
+      } else if (std::strcmp(m->args[0], kRightClickMessage) == 0) {
+        const QPoint at = messagePoint(*m);
+        emit q->OnRightClick(at.x(), at.y());
+      }
       break;
     }
     default:
@@ -359,14 +450,29 @@ void TWindowsMediaPlayer::Impl::load() {
   // (Set only on a change: each change is passed to all of mpv's parts.)
   if (lavfNetwork != int(plan.network)) detail::allowNetwork(mpv, plan.network);
   lavfNetwork = plan.network;
+  // The item's start position (its first opening only), unless the item
+  // has a start of its own (a disc's track).
+  QByteArray firstOptions = plan.options;
+  if (startPending && extras.startSeconds > 0 && !firstOptions.contains("start=")) {
+    if (!firstOptions.isEmpty()) firstOptions += ',';
+    firstOptions += "start=" + QByteArray::number(extras.startSeconds, 'f', 3);
+  }
+  startPending = false;
   QList<int64_t> entries;
   for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
     int64_t entry = 0;
-    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append",
-                         i == 0 ? plan.options : QByteArray(), &entry) < 0)
-      break;
+    const QByteArray own = i == 0 ? firstOptions : QByteArray();
+    const QByteArray options = own.isEmpty() ? QByteArray(kPerFileOptions) : own + ',' + kPerFileOptions;
+    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", options, &entry) < 0) break;
     entries << entry;
   }
+  ++loads;
+  itemEntries = entries;
+  playingItem = false;
+  subtitlesIssued = false;
+  subDelay = 0;
+  subScale = 1;
+  setTracks({});
   if (plan.failed || entries.size() != plan.entries.size()) {
     // Whatever was playing goes: the control holds the failed item now.
     if (tracker.open() || !entries.isEmpty()) command({"stop"});
@@ -393,22 +499,41 @@ void TWindowsMediaPlayer::Impl::doubleClick(int button, int shift, int x, int y)
     emit q->OnDoubleClick(button, shift, x, y);
 }
 
-void TWindowsMediaPlayer::Impl::mpvDoubleClick() {
-  int x = 0, y = 0;
-  mpv_node pos;
-  if (mpv_get_property(mpv, "mouse-pos", MPV_FORMAT_NODE, &pos) >= 0) {
-    if (pos.format == MPV_FORMAT_NODE_MAP) {
-      const qreal dpr = surface->devicePixelRatioF();
-      for (int i = 0; i < pos.u.list->num; ++i) {
-        const mpv_node& v = pos.u.list->values[i];
-        if (v.format != MPV_FORMAT_INT64) continue;
-        if (std::strcmp(pos.u.list->keys[i], "x") == 0) x = qRound(v.u.int64 / dpr);
-        if (std::strcmp(pos.u.list->keys[i], "y") == 0) y = qRound(v.u.int64 / dpr);
-      }
-    }
-    mpv_free_node_contents(&pos);
+// The click's place, which the binding put in the message (in mpv's window,
+// which fills the control, in device pixels).
+QPoint TWindowsMediaPlayer::Impl::messagePoint(const mpv_event_client_message& m) const {
+  if (m.num_args < 2) return {};
+  const QJsonObject pos = QJsonDocument::fromJson(m.args[1]).object();
+  const qreal dpr = surface->devicePixelRatioF();
+  return QPoint(qRound(pos.value("x").toDouble() / dpr), qRound(pos.value("y").toDouble() / dpr));
+}
+
+void TWindowsMediaPlayer::Impl::addSubtitle(const QString& path, bool select) {
+  // An absolute path: mpv takes no part of a file's name for a protocol.
+  const QByteArray file = shell::encodeName(QFileInfo(path).absoluteFilePath());
+  const uint64_t reply = nextReply++;
+  const char* args[] = {"sub-add", file.constData(), select ? "select" : "auto", nullptr};
+  if (mpv_command_async(mpv, reply, args) < 0) {
+    emit q->OnSubtitleError(path);
+    return;
   }
-  doubleClick(1, 0, x, y);
+  subtitleReplies.insert(reply, {path, loads});
+}
+
+void TWindowsMediaPlayer::Impl::commandReplied(uint64_t reply, int error) {
+  const auto it = subtitleReplies.constFind(reply);
+  if (it == subtitleReplies.cend()) return;
+  const SubtitleReply r = *it;
+  subtitleReplies.erase(it);
+  // A reply for an item that has gone (another file, a stop) says nothing
+  // of the file playing now.
+  if (error < 0 && r.load == loads && tracker.open()) emit q->OnSubtitleError(r.path);
+}
+
+void TWindowsMediaPlayer::Impl::setTracks(const detail::TrackList& list) {
+  if (list == trackList) return;
+  trackList = list;
+  emit q->OnTracksChange();
 }
 
 TWindowsMediaPlayer::TWindowsMediaPlayer(QWidget* parent) : QWidget(parent), d_(new Impl(this)) {
@@ -440,6 +565,12 @@ TWindowsMediaPlayer::~TWindowsMediaPlayer() {
 
 void TWindowsMediaPlayer::resizeEvent(QResizeEvent*) { d_->surface->setGeometry(rect()); }
 
+void TWindowsMediaPlayer::contextMenuEvent(QContextMenuEvent* e) {
+  // Over a video mpv's window takes the mouse (its binding reports the
+  // click); this is the rest, and the keyboard's menu key.
+  emit OnRightClick(e->pos().x(), e->pos().y());
+}
+
 void TWindowsMediaPlayer::mouseDoubleClickEvent(QMouseEvent* e) {
   // Over a video mpv's window takes the mouse; this is the rest: audio, or
   // no media at all.
@@ -451,6 +582,8 @@ QString TWindowsMediaPlayer::URL() const { return d_->url; }
 
 void TWindowsMediaPlayer::setURL(const QString& url) {
   d_->url = url;
+  d_->extras = std::exchange(d_->nextExtras, OpenExtras());
+  d_->startPending = true;
   if (url.isEmpty()) {
     if (d_->tracker.open()) d_->stop();
     return;
@@ -496,6 +629,57 @@ VideoOutput TWindowsMediaPlayer::videoOutput() const { return d_->output; }
 void TWindowsMediaPlayer::setExtraOptions(const QList<QPair<QString, QString>>& options) {
   extraOptions() = options;
 }
+
+void TWindowsMediaPlayer::setOpenExtras(const OpenExtras& extras) { d_->nextExtras = extras; }
+
+// The tracks as mpv last listed them; asking mpv would wait on its core.
+QList<Track> TWindowsMediaPlayer::tracks(Track::Kind kind) const {
+  if (!d_->tracker.open()) return {};
+  return kind == Track::Kind::Audio ? d_->trackList.audio : d_->trackList.subtitles;
+}
+
+void TWindowsMediaPlayer::selectTrack(Track::Kind kind, int64_t id) {
+  if (!d_->tracker.open()) return;
+  d_->setAsync(kind == Track::Kind::Audio ? "aid" : "sid", id > 0 ? QByteArray::number(id) : "no");
+}
+
+void TWindowsMediaPlayer::addSubtitleFile(const QString& path) {
+  Impl* d = d_;
+  if (!d->tracker.open()) return;
+  // Kept with the item, so that playing it again brings the file back.
+  d->extras.subtitleFiles << path;
+  d->extras.selectSubtitle = int(d->extras.subtitleFiles.size() - 1);
+  if (d->subtitlesIssued) d->addSubtitle(path, true);  // else it goes with the item's when it has loaded
+}
+
+double TWindowsMediaPlayer::subtitleDelay() const { return d_->subDelay; }
+
+void TWindowsMediaPlayer::setSubtitleDelay(double seconds) {
+  if (!std::isfinite(seconds)) return;
+  d_->subDelay = seconds;
+  d_->setAsync("sub-delay", QByteArray::number(seconds, 'f', 3));
+}
+
+double TWindowsMediaPlayer::subtitleScale() const { return d_->subScale; }
+
+void TWindowsMediaPlayer::setSubtitleScale(double factor) {
+  if (!std::isfinite(factor)) return;
+  d_->subScale = std::clamp(factor, kSmallestSubtitles, kLargestSubtitles);
+  d_->setAsync("sub-scale", QByteArray::number(d_->subScale, 'f', 3));
+}
+
+double TWindowsMediaPlayer::speed() const { return d_->speed; }
+
+void TWindowsMediaPlayer::setSpeed(double speed) {
+  if (!std::isfinite(speed)) return;
+  speed = std::clamp(speed, kSlowest, kFastest);
+  if (speed == d_->speed) return;
+  d_->speed = speed;
+  d_->setAsync("speed", QByteArray::number(speed, 'f', 3));
+  emit OnSpeedChange();
+}
+
+bool TWindowsMediaPlayer::hasVideo() const { return d_->tracker.open() && d_->trackList.hasVideo; }
 
 bool TWindowsMediaPlayer::Settings::autoStart() const { return p_->d_->autoStart; }
 void TWindowsMediaPlayer::Settings::setAutoStart(bool on) { p_->d_->autoStart = on; }
@@ -573,6 +757,16 @@ QString PlayerAccess::property(const TWindowsMediaPlayer& p, const char* name) {
   const QString v = QString::fromUtf8(s);
   mpv_free(s);
   return v;
+}
+
+bool PlayerAccess::command(const TWindowsMediaPlayer& p, const QStringList& args) {
+  if (!p.d_->mpv) return false;
+  QList<QByteArray> bytes;
+  for (const QString& a : args) bytes << a.toUtf8();
+  QList<const char*> argv;
+  for (const QByteArray& b : bytes) argv << b.constData();
+  argv << nullptr;
+  return mpv_command(p.d_->mpv, argv.data()) >= 0;
 }
 
 QWidget* PlayerAccess::surface(const TWindowsMediaPlayer& p) { return p.d_->surface; }

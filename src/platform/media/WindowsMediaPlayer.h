@@ -3,8 +3,11 @@
 // operations, state numbers and events of the control the program was designed
 // around, so the playback handlers read as they were written.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <cstdint>
 
 struct mpv_handle;
 
@@ -36,6 +39,32 @@ enum class VideoOutput {
   None,       // no display (offscreen platform): vo=null
   WindowId,   // native child window handed to mpv (X11, Windows)
   RenderApi,  // mpv's render API in a QOpenGLWidget (Wayland)
+};
+
+// One audio or subtitle track of the file playing now, as mpv lists it.
+struct Track {
+  enum class Kind { Audio, Subtitle };
+  Kind kind = Kind::Audio;
+  int64_t id = 0;  // mpv's track id within its kind
+  // What a menu shows. Subtitles: the language's English name, then a title
+  // that says more in brackets, then " (Forced)": "English", "English
+  // (Signs)", "German (Forced)"; "Track 3" with neither language nor title; a
+  // file of its own by its file name: "film.srt", "film.srt (English)".
+  // Audio: language and title joined by " - ", then codec and channels:
+  // "English (AAC, 2 ch)", "German - Commentary (AC3, 6 ch)".
+  QString name;
+  QString language;  // as the file tags it ("eng", "de"), may be empty
+  bool selected = false;
+  bool external = false;  // loaded from a file of its own
+  bool operator==(const Track&) const = default;
+};
+
+// What the next opening of a file brings besides the file itself; taken by
+// the next setURL and used for that one file.
+struct OpenExtras {
+  double startSeconds = 0;    // play starts here (0: at the start)
+  QStringList subtitleFiles;  // loaded into the file once it has opened
+  int selectSubtitle = -1;    // the one of them shown; -1: the file's own choice
 };
 
 class TWindowsMediaPlayer : public QWidget {
@@ -106,6 +135,36 @@ class TWindowsMediaPlayer : public QWidget {
     TWindowsMediaPlayer* p_;
   } network{this};
 
+  // --- beyond the original control: tracks, subtitles and speed ---------
+  // Taken by the next setURL (and by nothing else). A play() that opens the
+  // media again after its end or a stop starts it from 0 but loads the same
+  // subtitle files again.
+  void setOpenExtras(const OpenExtras& extras);
+  // The tracks of the open file, as mpv last listed them (OnTracksChange
+  // tells when that changes); empty when none is open.
+  QList<Track> tracks(Track::Kind kind) const;
+  // Shows (plays) the track, for the open file only; an id of 0 shows no
+  // subtitle (plays no audio).
+  void selectTrack(Track::Kind kind, int64_t id);
+  // Loads a subtitle file into the open file and shows it; a file that
+  // cannot be read or parsed is reported by OnSubtitleError. It stays with
+  // the media: playing it again after its end or a stop loads it again.
+  // Nothing happens when no media is open.
+  void addSubtitleFile(const QString& path);
+  // Subtitle delay in seconds and size factor (0.25 to 4) of the open file;
+  // each file starts at 0 and 1.
+  double subtitleDelay() const;
+  void setSubtitleDelay(double seconds);
+  double subtitleScale() const;
+  void setSubtitleScale(double factor);
+  // Playing speed, 1 normal, 0.25 to 4; the pitch stays. Holds from file to
+  // file.
+  double speed() const;
+  void setSpeed(double speed);
+  // The open file holds a picture that moves (not only cover art or a still
+  // image).
+  bool hasVideo() const;
+
   // Test and bench hooks: extra mpv options given before initialisation
   // (for example "untimed" or "speed"); must be called before the first use.
   static void setExtraOptions(const QList<QPair<QString, QString>>& options);
@@ -114,10 +173,20 @@ class TWindowsMediaPlayer : public QWidget {
   void OnStatusChange();
   void OnMediaError(const QString& item);
   void OnDoubleClick(int button, int shift, int x, int y);
+  // A right click on the control (on its video, too, where mpv's own window
+  // takes the mouse) or its menu key, at a point of the control.
+  void OnRightClick(int x, int y);
+  // The open file's track list, or which of its tracks plays, changed.
+  void OnTracksChange();
+  // A subtitle file could not be loaded; the media plays on.
+  void OnSubtitleError(const QString& path);
+  // The speed changed (by setSpeed).
+  void OnSpeedChange();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   friend struct detail::PlayerAccess;
