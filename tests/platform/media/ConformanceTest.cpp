@@ -28,7 +28,13 @@ namespace {
 class PlayerFixture : public ::testing::Test {
  protected:
   void open(const QList<QPair<QString, QString>>& extra = {}) {
-    TWindowsMediaPlayer::setExtraOptions(QList<QPair<QString, QString>>{{"ao", "null"}} + extra);
+    // The null output's device buffer is simulated, 0.2 s by default, and
+    // mpv's position leaves out what the output holds (at 4 times the speed,
+    // 0.8 s of media once a seek done while paused has filled it): the
+    // smallest buffer keeps a position read within a few hundredths of the
+    // sound the output is at.
+    const QList<QPair<QString, QString>> output{{"ao", "null"}, {"ao-null-buffer", "0.01"}};
+    TWindowsMediaPlayer::setExtraOptions(output + extra);
     window_ = std::make_unique<QWidget>();
     window_->resize(320, 240);
     player_ = new TWindowsMediaPlayer(window_.get());
@@ -39,6 +45,15 @@ class PlayerFixture : public ::testing::Test {
   }
   bool reaches(int state, int ms = 10000) {
     return waitUntil([&] { return player_->playState() == state; }, ms);
+  }
+  // Seeks and tells whether the position is at `seconds` once the seek is
+  // over: while mpv is seeking it reports the target, not where it landed.
+  bool seeksTo(double seconds) {
+    player_->controls.setCurrentPosition(seconds);
+    return waitUntil([&] {
+      return PlayerAccess::property(*player_, "seeking") == QLatin1String("no") &&
+             qAbs(player_->controls.currentPosition() - seconds) < 0.05;
+    });
   }
   QString file(const QString& name) const { return dir_.filePath(name); }
 
@@ -79,12 +94,8 @@ TEST_F(PlayerFixture, MidiPlaysSeeksAndEndsAsAnyAudioFile) {
   player_->controls.pause();
   ASSERT_TRUE(reaches(media::psPaused));
   EXPECT_NEAR(player_->currentMedia.duration(), 4.5, 0.01);  // four seconds and the last notes' release
-  player_->controls.setCurrentPosition(2.25);
-  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 2.25) < 0.05; }))
-      << player_->controls.currentPosition() << " " << player_->playState();
-  player_->controls.setCurrentPosition(0.5);  // and back again
-  EXPECT_TRUE(waitUntil([&] { return qAbs(player_->controls.currentPosition() - 0.5) < 0.05; }))
-      << player_->controls.currentPosition() << " " << player_->playState();
+  EXPECT_TRUE(seeksTo(2.25)) << player_->controls.currentPosition() << " " << player_->playState();
+  EXPECT_TRUE(seeksTo(0.5)) << player_->controls.currentPosition() << " " << player_->playState();  // and back
   player_->settings.setVolume(20);
   player_->settings.setMute(true);
   player_->controls.play();
