@@ -31,18 +31,22 @@ const QString kCaption = QStringLiteral("Zarvel - Image Viewer");
 const QString kHint = QStringLiteral("Use Left/Right Mouse Buttons for Next/Prev Image..");
 const QString kCloseHint = QStringLiteral("Close   ");
 
+// The standard error box, over the window it belongs to.
+void showErrorBox(const QString& text, QWidget* owner) {
+  if (toolkit::TApplication* app = toolkit::Application())
+    app->ShowException(text, owner);
+  else
+    toolkit::ShowError(text, owner);
+}
+
 // A picture that cannot be read ends the step it interrupts and is shown in
-// the standard error box; the window goes on.
+// the standard error box over the viewer; the window goes on.
 template <class F>
-void reportErrors(F&& step) {
+void reportErrors(QWidget* viewer, F&& step) {
   try {
     step();
   } catch (const std::exception& e) {
-    const QString text = QString::fromUtf8(e.what());
-    if (toolkit::TApplication* app = toolkit::Application())
-      app->ShowException(text);
-    else
-      toolkit::ShowError(text);
+    showErrorBox(QString::fromUtf8(e.what()), viewer);
   }
 }
 
@@ -192,16 +196,19 @@ void TImageViewerForm::buildLayout() {
 }
 
 void TImageViewerForm::connectHandlers() {
-  connect(LeftButton, &QPushButton::clicked, this, [this] { reportErrors([this] { LeftButtonClick(); }); });
-  connect(RightButton, &QPushButton::clicked, this, [this] { reportErrors([this] { RightButtonClick(); }); });
+  connect(LeftButton, &QPushButton::clicked, this,
+          [this] { reportErrors(this, [this] { LeftButtonClick(); }); });
+  connect(RightButton, &QPushButton::clicked, this,
+          [this] { reportErrors(this, [this] { RightButtonClick(); }); });
   connect(FullScreenButton, &QPushButton::clicked, this,
-          [this] { reportErrors([this] { FullScreenButtonClick(); }); });
-  connect(HintPanel, &toolkit::TPanel::Click, this, [this] { reportErrors([this] { HintPanelClick(); }); });
+          [this] { reportErrors(this, [this] { FullScreenButtonClick(); }); });
+  connect(HintPanel, &toolkit::TPanel::Click, this,
+          [this] { reportErrors(this, [this] { HintPanelClick(); }); });
   connect(Image1, &toolkit::TImage::MouseDown, this, &TImageViewerForm::Image1MouseDown);
   // Escape closes the viewer, leaving full screen first so that the window
   // opens windowed next time.
   onEscape([this] {
-    reportErrors([this] {
+    reportErrors(this, [this] {
       if (BorderStyle() == TBorderStyle::bsNone) HintPanelClick();
       close();
     });
@@ -220,20 +227,28 @@ void TImageViewerForm::connectKeys() {
   };
   bind({Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Backspace}, [this] { LeftButton->click(); });
   bind({Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Space}, [this] { RightButton->click(); });
-  bind({Qt::Key_Home}, [this] { reportErrors([this] { showPictureAt(0); }); });
-  bind({Qt::Key_End},
-       [this] { reportErrors([this] { showPictureAt(PictureList ? int(PictureList->size()) - 1 : 0); }); });
+  bind({Qt::Key_Home}, [this] { reportErrors(this, [this] { showPictureAt(0); }); });
+  bind({Qt::Key_End}, [this] {
+    reportErrors(this, [this] { showPictureAt(PictureList ? int(PictureList->size()) - 1 : 0); });
+  });
   // Full screen and back, as its button and the Close bar do.
   bind({Qt::Key_F, Qt::Key_F11}, [this] {
     if (BorderStyle() == TBorderStyle::bsNone)
-      reportErrors([this] { HintPanelClick(); });
+      reportErrors(this, [this] { HintPanelClick(); });
     else
       FullScreenButton->click();
   });
 }
 
 void TImageViewerForm::showEvent(QShowEvent* e) {
-  reportErrors([&] { TForm::showEvent(e); });
+  // Showing runs before the window is on the screen: a picture that cannot
+  // be read is reported once the window is there, in a box over it.
+  try {
+    TForm::showEvent(e);
+  } catch (const std::exception& error) {
+    const QString text = QString::fromUtf8(error.what());
+    QTimer::singleShot(0, this, [this, text] { showErrorBox(text, isVisible() ? this : nullptr); });
+  }
 }
 
 void TImageViewerForm::resizeEvent(QResizeEvent* e) {
@@ -263,7 +278,14 @@ void TImageViewerForm::FormShow() {
     if (PictureFolder + PictureList->at(i) == MainForm->CurrentMediaPath) PictureIndex = i;
 
   OpenedPicturePath = MainForm->CurrentMediaPath;
-  Image1->Picture().LoadFromFile(OpenedPicturePath);
+  try {
+    Image1->Picture().LoadFromFile(OpenedPicturePath);
+  } catch (...) {
+    // The texts left from a picture shown before would name that one.
+    setWindowTitle(kCaption);
+    StatusBar1->clearMessage();
+    throw;
+  }
   CenterImage();
   if (PictureList->isEmpty()) return;
   showCaptionAndStatus();

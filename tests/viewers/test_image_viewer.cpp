@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include "PictureFiles.h"
 #include "app/MainUnit.h"
+#include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/PictureView.h"
@@ -230,6 +232,7 @@ TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
   start();
   testsupport::MessageCatcher boxes;
   open("broken.jpg");
+  ASSERT_TRUE(waitUntil([&] { return !boxes.texts.isEmpty(); }));
   EXPECT_EQ(boxes.texts, QStringList({"JPEG image is not valid."}));
   EXPECT_TRUE(viewer()->isVisible());
   EXPECT_EQ(caption(), "Zarvel - Image Viewer");  // the step ended before the caption
@@ -257,6 +260,29 @@ TEST_F(ImageViewerTest, UnreadablePicturesShowTheErrorAndTheWindowGoesOn) {
   viewer()->RightButton->click();
   EXPECT_EQ(boxes.texts.last(), "JPEG image is not valid.");
   EXPECT_EQ(shown(), QSize(95, 35));
+}
+
+TEST_F(ImageViewerTest, AnUnreadablePictureIsReportedOverTheViewerWithNoOtherPicturesTexts) {
+  ASSERT_TRUE(testsupport::writeFile(media() + "/broken.jpg", QByteArray(500, 'x')));
+  start();
+  open("c.wmf");
+  ASSERT_EQ(caption(), "Zarvel - Image Viewer :4/5");
+  viewer()->close();
+  QStringList seen;  // the box's text, and what the viewer shows meanwhile
+  const toolkit::MessageHook previous =
+      toolkit::setMessageHook([&](toolkit::MessageKind, const QString&, const QString& text) {
+        const QWindow* window = viewer()->windowHandle();
+        seen << text << (window && window->isVisible() ? "on screen" : "not on screen") << caption()
+             << status();
+        return true;
+      });
+  open("broken.jpg");
+  EXPECT_TRUE(waitUntil([&] { return !seen.isEmpty(); }));
+  toolkit::setMessageHook(previous);
+  EXPECT_EQ(seen, QStringList({"JPEG image is not valid.", "on screen", "Zarvel - Image Viewer", ""}));
+  EXPECT_TRUE(viewer()->isVisible());
+  viewer()->RightButton->click();  // the list built before the failure pages on
+  EXPECT_EQ(caption(), "Zarvel - Image Viewer :4/5");
 }
 
 TEST_F(ImageViewerTest, EscapeClosesTheViewerLeavingFullScreenFirst) {

@@ -41,10 +41,10 @@ void TApplication::noteMinimized(bool minimized) {
   if (minimized && OnMinimize) OnMinimize();
 }
 
-void TApplication::ShowException(const QString& message) {
+void TApplication::ShowException(const QString& message, QWidget* owner) {
   QString text = message;
   if (!text.isEmpty() && !text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-  ShowError(text);
+  ShowError(text, owner);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

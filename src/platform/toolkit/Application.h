@@ -18,8 +18,9 @@ class TApplication : public QApplication {
   void ProcessMessages();
   bool Minimized() const { return minimized_; }
 
-  // Shows the standard error box for an error no handler caught.
-  void ShowException(const QString& message);
+  // Shows the standard error box for an error no handler caught, over the
+  // owner when one is given.
+  void ShowException(const QString& message, QWidget* owner = nullptr);
 
   // The main window reports its own minimising here (the minimise button).
   void noteMinimized(bool minimized);

@@ -33,12 +33,12 @@ bool AskQuestion(const QString& text) {
                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
 }
 
-void ShowError(const QString& text) {
+void ShowError(const QString& text, QWidget* owner) {
   if (hook()) {
     hook()(MessageKind::Error, kTitle, text);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), kTitle, text, QMessageBox::Ok);
+  QMessageBox::critical(owner ? owner : QApplication::activeWindow(), kTitle, text, QMessageBox::Ok);
 }
 
 }  // namespace toolkit

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace toolkit {
 
 enum class MessageKind { Information, Question, Error };
@@ -19,7 +21,8 @@ MessageHook setMessageHook(MessageHook hook);
 void ShowMessage(const QString& text);
 // Yes/No box captioned "Question"; true unless the answer is No.
 bool AskQuestion(const QString& text);
-// The standard error box for an error that escaped a handler.
-void ShowError(const QString& text);
+// The standard error box for an error that escaped a handler; it belongs to
+// the owner, shown over it, or without one to the active window.
+void ShowError(const QString& text, QWidget* owner = nullptr);
 
 }  // namespace toolkit
