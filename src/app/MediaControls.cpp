@@ -54,6 +54,8 @@ MediaControls::MediaControls(TMainForm* form) : QObject(form), form_(form) {
   connect(poll_, &QTimer::timeout, this, &MediaControls::refresh);
   connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnStatusChange, this,
           &MediaControls::refresh);
+  connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnSpeedChange, this,
+          &MediaControls::refresh);
   // Next and Previous walk the file list: whether they can follows its folder.
   connect(form_->DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &MediaControls::refresh,
           Qt::QueuedConnection);
@@ -71,16 +73,19 @@ void MediaControls::refresh() {
   const double length = player->currentMedia.duration();
   s.lengthUs = qint64(length * kMicro);
   s.volume = player->settings.volume() / 100.0;
+  s.rate = player->speed();
   s.canGoNext = form_->FileListBox1->count() > 0;
   s.canPlay = !url.isEmpty();
   s.canSeek = length > 0;
   const bool sameTrack = s.url == bus_->state().url;
+  const double rateBefore = bus_->state().rate;  // the speed since the last look
   bus_->update(s);
 
   // While the media moves (or may be moved), the time is watched for jumps.
   const qint64 now = position();
   if (sameTrack && sinceLast_.isValid() && s.status != Status::Stopped) {
-    const qint64 expected = lastPosition_ + (s.status == Status::Playing ? sinceLast_.elapsed() * 1000 : 0);
+    const qint64 moved = s.status == Status::Playing ? qint64(sinceLast_.elapsed() * 1000 * rateBefore) : 0;
+    const qint64 expected = lastPosition_ + moved;
     if (std::llabs(now - expected) > kJumpUs) bus_->seeked(now);
   }
   lastPosition_ = now;
@@ -136,6 +141,8 @@ void MediaControls::setVolume(double volume) {
   form_->SetVolume(qBound(0, int(std::lround(volume * 100)), 100));
   refresh();
 }
+
+void MediaControls::setRate(double rate) { form_->WindowsMediaPlayer1->setSpeed(rate); }
 
 void MediaControls::openUri(const QString& uri) {
   // Local files only: a network address reaches the player only when the

@@ -32,6 +32,7 @@ class MediaControls : public QObject, public shell::MediaCommands {
   void setPosition(qint64 us) override;
   qint64 position() const override;
   void setVolume(double volume) override;
+  void setRate(double rate) override;
   void openUri(const QString& uri) override;
   void raise() override;
   void quit() override;

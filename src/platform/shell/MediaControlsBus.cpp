@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
+#include <cmath>
 
 namespace shell {
 namespace {
@@ -42,6 +43,7 @@ QVariantMap playerProperties(const MediaState& s, const QString& trackId) {
       {QStringLiteral("PlaybackStatus"), statusText(s.status)},
       {QStringLiteral("Metadata"), metadataOf(s, trackId)},
       {QStringLiteral("Volume"), s.volume},
+      {QStringLiteral("Rate"), s.rate},
       {QStringLiteral("CanGoNext"), s.canGoNext},
       {QStringLiteral("CanGoPrevious"), s.canGoNext},
       {QStringLiteral("CanPlay"), s.canPlay},
@@ -86,9 +88,9 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
   Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
-  Q_PROPERTY(double Rate READ one WRITE setRate)
-  Q_PROPERTY(double MinimumRate READ one)
-  Q_PROPERTY(double MaximumRate READ one)
+  Q_PROPERTY(double Rate READ rate WRITE setRate)
+  Q_PROPERTY(double MinimumRate READ minimumRate)
+  Q_PROPERTY(double MaximumRate READ maximumRate)
   Q_PROPERTY(QVariantMap Metadata READ metadata)
   Q_PROPERTY(double Volume READ volume WRITE setVolume)
   Q_PROPERTY(qlonglong Position READ position)
@@ -101,8 +103,18 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
  public:
   PlayerAdaptor(MediaControlsBus* bus, QObject* holder) : QDBusAbstractAdaptor(holder), bus_(bus) {}
   QString playbackStatus() const { return statusText(state().status); }
-  double one() const { return 1.0; }
-  void setRate(double) {}  // one speed only
+  double rate() const { return state().rate; }
+  double minimumRate() const { return kMinimumRate; }
+  double maximumRate() const { return kMaximumRate; }
+  void setRate(double r) {
+    if (!std::isfinite(r)) return;
+    // A rate of 0 is a pause, as the interface asks.
+    if (r == 0) {
+      bus_->commands()->pause();
+      return;
+    }
+    bus_->commands()->setRate(qBound(kMinimumRate, r, kMaximumRate));
+  }
   QVariantMap metadata() const { return metadataOf(state(), bus_->trackId()); }
   double volume() const { return state().volume; }
   void setVolume(double v) { bus_->commands()->setVolume(qBound(0.0, v, 1.0)); }

@@ -10,6 +10,10 @@
 
 namespace shell {
 
+// The playing speeds the player offers (1 is normal).
+inline constexpr double kMinimumRate = 0.25;
+inline constexpr double kMaximumRate = 4.0;
+
 // What the media controls show of the player.
 struct MediaState {
   enum class Status { Stopped, Playing, Paused };
@@ -18,6 +22,7 @@ struct MediaState {
   QString title;           // shown as the track's title
   qint64 lengthUs = 0;     // 0 when unknown
   double volume = 1.0;     // 0 to 1
+  double rate = 1.0;       // the playing speed, kMinimumRate to kMaximumRate
   bool canGoNext = false;  // also Previous
   bool canPlay = false;    // also Pause
   bool canSeek = false;
@@ -37,6 +42,7 @@ class MediaCommands {
   virtual void setPosition(qint64 us) = 0;
   virtual qint64 position() const = 0;
   virtual void setVolume(double volume) = 0;
+  virtual void setRate(double rate) = 0;  // within kMinimumRate to kMaximumRate
   virtual void openUri(const QString& uri) = 0;
   virtual void raise() = 0;
   virtual void quit() = 0;

@@ -8,37 +8,14 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QTemporaryDir>
 
+#include "PrivateBus.h"
 #include "platform/shell/MediaControlsBus.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// One private bus for this test program, made the session bus before anything
-// connects to it, and ended with the program.
-struct PrivateBus {
-  PrivateBus() {
-    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1",
-                                 "--address=unix:path=" + folder.path() + "/bus"});
-    if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) return;
-    address = QString::fromUtf8(daemon.readLine()).trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-  }
-  ~PrivateBus() {
-    daemon.kill();
-    daemon.waitForFinished(2000);
-  }
-  QTemporaryDir folder;
-  QProcess daemon;
-  QString address;
-};
-
-PrivateBus& privateBus() {
-  static PrivateBus bus;
-  return bus;
-}
+using testbus::privateBus;
 
 struct Commands : shell::MediaCommands {
   void play() override { log << "play"; }
@@ -50,6 +27,7 @@ struct Commands : shell::MediaCommands {
   void setPosition(qint64 us) override { log << QString("position %1").arg(us); }
   qint64 position() const override { return at; }
   void setVolume(double v) override { log << QString("volume %1").arg(v); }
+  void setRate(double r) override { log << QString("rate %1").arg(r); }
   void openUri(const QString& uri) override { log << "open " + uri; }
   void raise() override { log << "raise"; }
   void quit() override { log << "quit"; }
@@ -99,6 +77,12 @@ class MediaControlsBusTest : public ::testing::Test {
     QDBusPendingCall pending = client_.asyncCall(m);
     testsupport::waitUntil([&] { return pending.isFinished(); }, 5000);
     return pending.reply();
+  }
+  void setProperty(const QString& name, double value) {
+    QDBusMessage set =
+        QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Set");
+    set << kPlayer << name << QVariant::fromValue(QDBusVariant(value));
+    callAndWait(set);
   }
   void call(const QString& method, const QVariantList& args = {}, const QString& interface = kPlayer) {
     QDBusMessage m = QDBusMessage::createMethodCall(kService, kPath, interface, method);
@@ -168,12 +152,41 @@ TEST_F(MediaControlsBusTest, CommandsReachThePlayer) {
   call("OpenUri", {"file:///m/other.mp4"});
   call("Raise", {}, "org.mpris.MediaPlayer2");
   call("Quit", {}, "org.mpris.MediaPlayer2");
-  QDBusMessage set =
-      QDBusMessage::createMethodCall(kService, kPath, "org.freedesktop.DBus.Properties", "Set");
-  set << kPlayer << "Volume" << QVariant::fromValue(QDBusVariant(0.25));
-  callAndWait(set);
+  setProperty("Volume", 0.25);
   EXPECT_EQ(commands_.log, (QStringList{"play", "pause", "playPause", "stop", "next", "previous",
                                         "open file:///m/other.mp4", "raise", "quit", "volume 0.25"}));
+}
+
+// Rate is the playing speed: it shows the player's, and a rate asked for is
+// brought into the player's range first; 0 pauses.
+TEST_F(MediaControlsBusTest, RateFollowsTheSpeedWithinItsRange) {
+  EXPECT_DOUBLE_EQ(property(kPlayer, "MinimumRate").toDouble(), 0.25);
+  EXPECT_DOUBLE_EQ(property(kPlayer, "MaximumRate").toDouble(), 4.0);
+  EXPECT_DOUBLE_EQ(property(kPlayer, "Rate").toDouble(), 1.0);
+  bus_->update(playing());
+
+  const struct {
+    double asked;
+    QStringList heard;
+  } cases[] = {
+      {1.5, {"rate 1.5"}}, {0.1, {"rate 0.25"}}, {10, {"rate 4"}}, {-2, {"rate 0.25"}},
+      {qQNaN(), {}},       {qInf(), {}},         {0, {"pause"}},
+  };
+  for (const auto& c : cases) {
+    commands_.log.clear();
+    setProperty("Rate", c.asked);
+    EXPECT_EQ(commands_.log, c.heard) << "Rate " << c.asked;
+  }
+
+  ChangeListener listener;
+  ASSERT_TRUE(client_.connect(kService, kPath, "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                              &listener, SLOT(changed(QString, QVariantMap, QStringList))));
+  shell::MediaState faster = playing();
+  faster.rate = 2.0;
+  bus_->update(faster);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return !listener.changes.isEmpty(); }, 5000));
+  EXPECT_EQ(listener.changes[0], (QVariantMap{{"Rate", 2.0}}));
+  EXPECT_DOUBLE_EQ(property(kPlayer, "Rate").toDouble(), 2.0);
 }
 
 TEST_F(MediaControlsBusTest, SeeksWithinTheTrackAndMovesOnPastItsEnd) {
