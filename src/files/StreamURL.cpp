@@ -16,6 +16,7 @@
 #include "app/MiniUnit.h"
 #include "files/StreamRules.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/toolkit/ComboBox.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/TextFile.h"
@@ -54,9 +55,11 @@ TStreamURLForm::TStreamURLForm()
   URLCombo->setEditable(true);
   URLCombo->setGeometry(24, 24, 353, 23);
   // Enter adds nothing by itself: the history grows only through Open. The
-  // completion keeps the capitals as typed.
+  // completion keeps the capitals as typed, and only suggests: Open plays what
+  // the user typed unless a suggestion was taken.
   URLCombo->setInsertPolicy(QComboBox::NoInsert);
   URLCombo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  toolkit::suggestCompletionsOnly(URLCombo);
   URLCombo->view()->setItemDelegate(new RowHeight(URLCombo->view()));
   OpenUrlButton = new QPushButton(QStringLiteral("Open"), this);
   OpenUrlButton->setGeometry(224, 56, 73, 25);

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include "app/MainUnit.h"
@@ -373,4 +375,48 @@ TEST_F(StreamDialogTest, FlvAddressesOpenTheFlvWindowAfreshAndModally) {
   EXPECT_EQ(MainForm->CurrentMediaPath, address);
   EXPECT_EQ(player()->URL(), "");
   EXPECT_EQ(boxText(), "");
+}
+
+// Typing the start of a remembered address shows the rest as a selected
+// suggestion; unless the user takes it (End, or a choice from the list), Open
+// plays what was typed. Real keys to the box and a real click on Open, which
+// takes the focus from the box as the pointer does.
+TEST_F(StreamDialogTest, ACompletionIsOnlySuggestedUntilTheUserTakesIt) {
+  ASSERT_TRUE(testsupport::writeFile(baseFile("StreamURLs.ini"), "http://127.0.0.1:1/live/long.mp3\r\n"));
+  start();
+  MessageCatcher boxes(true);  // nothing listens on port 1: the player reports each address
+  const struct {
+    const char* keys;
+    QList<int> then;  // keys pressed after typing
+    const char* played;
+  } cases[] = {
+      {"http://127.0.0.1:1/live", {}, "http://127.0.0.1:1/live"},
+      {"http://127.0.0.1:1/l", {Qt::Key_End}, "http://127.0.0.1:1/live/long.mp3"},
+      {"http://127.0.0.1:1/l", {Qt::Key_Right}, "http://127.0.0.1:1/live/long.mp3"},
+      {"http://127.0.0.1:1/live", {Qt::Key_Backspace}, "http://127.0.0.1:1/live"},
+      {"http://127.0.0.1:1/live/long.mp3", {}, "http://127.0.0.1:1/live/long.mp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const int errorsBefore = boxes.texts.size();
+    QGuiApplication::clipboard()->clear();
+    dlg()->show();
+    dlg()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return dlg()->URLCombo->hasFocus(); }, 3000));
+    QLineEdit* edit = dlg()->URLCombo->lineEdit();
+    edit->clear();
+    QTest::keyClicks(dlg()->URLCombo, QString::fromLatin1(c.keys));
+    if (c.then.isEmpty() && QString::fromLatin1(c.keys) != "http://127.0.0.1:1/live/long.mp3") {
+      // The suggestion shows, selected, the typed part kept.
+      EXPECT_EQ(edit->text(), "http://127.0.0.1:1/live/long.mp3");
+      EXPECT_EQ(edit->selectedText(), "/long.mp3");
+    }
+    for (int k : c.then) QTest::keyClick(dlg()->URLCombo, Qt::Key(k));
+    QTest::mouseClick(dlg()->OpenUrlButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !dlg()->isVisible(); }, 3000));
+    EXPECT_EQ(MainForm->CurrentMediaPath.toStdString(), c.played);
+    EXPECT_EQ(MiniControlForm->FileLabel->text().toStdString(), c.played);
+    // The player's report of this address comes before the next is typed.
+    EXPECT_TRUE(waitUntil([&] { return boxes.texts.size() > errorsBefore; }, 10000));
+  }
 }

@@ -10,6 +10,13 @@
 
 namespace toolkit {
 
+// Inline completion that only suggests: the rest of a remembered entry shows
+// selected after the typed text, and the next key replaces it. End, Right or
+// a click in the text take it; leaving the box with it still untaken drops
+// it, so the box keeps what was typed. For an editable box with its own
+// completer.
+void suggestCompletionsOnly(QComboBox* box);
+
 class TComboBox : public QComboBox {
   Q_OBJECT
  public:
