@@ -68,6 +68,8 @@ TRenameForm::TRenameForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   setAutoFillBackground(true);
   buildLayout();
   connectHandlers();
+  // Escape anywhere in the dialog cancels as its Cancel button does.
+  onEscape([this] { CancelButtonClick(); });
   centreOnScreen();
 }
 
@@ -226,6 +228,10 @@ void TRenameForm::FormShow() {
   takeUpFile(ChosenFile);
   NameEdit->setText(OldName);
   PreviewOptionsClick();
+  // Typing goes to the name box and replaces the whole name, whichever
+  // control had the focus when the dialog last closed.
+  NameEdit->setFocus(Qt::OtherFocusReason);
+  NameEdit->selectAll();
 }
 
 void TRenameForm::FormActivate() {

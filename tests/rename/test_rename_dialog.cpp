@@ -1,6 +1,7 @@
 // The rename dialog over real files: Rename File, Format All, the options
 // file across restarts, and the popup command that shows it modally.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -529,4 +531,39 @@ TEST_F(RenameDialogTest, PopupCommandShowsTheDialogModallyOnTheSelectedFile) {
   ASSERT_TRUE(QFile::remove(media() + "/Song.MP3"));
   MainForm->RenameFiles->trigger();
   EXPECT_EQ(shown, 1);
+}
+
+// Each showing puts the focus in the name box with the whole name selected,
+// so the first key typed replaces it, whichever button was used last time;
+// Escape cancels as Cancel does. Real key and pointer events to the window.
+TEST_F(RenameDialogTest, OpensWithTheWholeNameSelectedAndEscapeCancels) {
+  makeFiles(media(), {"My Song.mp3", "Other.mp3"});
+  start();
+  const struct {
+    const char* file;
+    QPushButton* TRenameForm::*lastUsed;  // focused and clicked before the dialog closed
+  } cases[] = {{"My Song.mp3", nullptr}, {"Other.mp3", &TRenameForm::CancelButton}, {"My Song.mp3", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    showFor(media(), c.file);
+    dlg()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return dlg()->isActiveWindow(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), dlg()->NameEdit);
+    EXPECT_EQ(dlg()->NameEdit->selectedText(), QFileInfo(c.file).completeBaseName());
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(dlg()->NameEdit->text(), "x");
+    if (c.lastUsed) {
+      QPushButton* b = dlg()->*c.lastUsed;
+      b->setFocus(Qt::TabFocusReason);
+      QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(dlg()->StopFlag);
+    // Closing wrote the options and refreshed the list, as Cancel does.
+    EXPECT_TRUE(QFile::exists(baseFile("RenameOpt.ini")));
+    QFile::remove(baseFile("RenameOpt.ini"));
+  }
+  EXPECT_EQ(filesIn(media()), QStringList({"My Song.mp3", "Other.mp3"}));
 }
