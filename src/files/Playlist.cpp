@@ -11,6 +11,7 @@
 #include "app/MenuBinding.h"
 #include "files/PlaylistFile.h"
 #include "files/PlaylistRules.h"
+#include "platform/shell/FileNames.h"
 #include "platform/shell/Shell.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
@@ -60,7 +61,7 @@ void TMainForm::connectPlaylistHandlers() {
   events->OnDragOver = [this](QObject* source) { return PlayListBoxDragOver(source); };
   events->OnDragDrop = [this](QObject* source, const QMimeData* data) {
     const QByteArray dragged = data ? data->data(QString::fromLatin1(toolkit::TFileListBox::kMimeType)) : QByteArray();
-    PlayListBoxDragDrop(source, QString::fromUtf8(dragged));
+    PlayListBoxDragDrop(source, shell::decodeName(dragged));
   };
   connect(events, &toolkit::TListEvents::MouseDown, this, &TMainForm::PlayListBoxMouseDown);
   connect(events, &toolkit::TListEvents::DblClick, this, &TMainForm::PlayListBoxDblClick);

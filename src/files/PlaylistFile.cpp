@@ -1,6 +1,7 @@
 #include "files/PlaylistFile.h"
 
 #include "files/PlaylistRules.h"
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/TextFile.h"
 
 namespace files {
@@ -8,14 +9,23 @@ namespace files {
 PlayListRead readPlayListFile(const QString& folder) {
   const QString path = playlistFile(folder);
   toolkit::FileResult read;
-  if (auto lines = toolkit::loadLines(path, &read)) return {playListNames(*lines), {}};
+  // Entries are file names, kept by their bytes: a name that is not UTF-8
+  // comes back as the very name the folder lists.
+  if (auto lines = toolkit::loadByteLines(path, &read)) {
+    QStringList names;
+    names.reserve(lines->size());
+    for (const QByteArray& line : *lines) names << shell::decodeName(line);
+    return {playListNames(names), {}};
+  }
   if (read.kind == toolkit::FileResult::Missing) return {};
   return {{}, toolkit::cannotOpenText(path, read)};
 }
 
 QString writePlayListFile(const QString& folder, const QStringList& entries) {
   const QString path = playlistFile(folder);
-  const toolkit::FileResult written = toolkit::saveLines(path, playListNames(entries));
+  QList<QByteArray> lines;
+  for (const QString& name : playListNames(entries)) lines << shell::encodeName(name);
+  const toolkit::FileResult written = toolkit::saveByteLines(path, lines);
   return written.kind == toolkit::FileResult::NotRegular ? toolkit::cannotOpenText(path, written) : QString();
 }
 

@@ -140,7 +140,7 @@ void TRenameForm::renameSelected(bool asPreviewed) {
     Close();
     return;
   }
-  if (renaming::targetIsAnotherFile(QFileInfo::exists(newPath), OldName, nameText)) {
+  if (renaming::targetIsAnotherFile(shell::pathInfo(newPath).exists, OldName, nameText)) {
     toolkit::ShowMessage(QStringLiteral("File Name Already Exists, Please use Different One.."));
     return;
   }

@@ -1,19 +1,30 @@
 // The file list's popup: the right-click selection, which commands it offers,
 // deleting to the trash (and restoring from it), and copying the path.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <memory>
 
 #include "files/FileActionRules.h"
 #include "files/FilesFixture.h"
+#include "platform/shell/FileNames.h"
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
+#include "rename/RenameUnit.h"
 
 using testsupport::MessageCatcher;
 
@@ -269,4 +280,91 @@ TEST_F(FileActionsTest, OtherCommandsActOnTheEntryThePopupWasOpenedOn) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
   EXPECT_EQ(MainForm->PlayListBox->count(), 1);
   EXPECT_EQ(MainForm->CurrentMediaPath, b);
+}
+
+// Names that are not UTF-8 (from another system, an old archive): every file
+// command works on the file through the name's own bytes.
+namespace {
+// Removes the files of the folders by their bytes, which the temporary
+// folders' own clean-up cannot do for names that are not UTF-8.
+struct RemoveFilesAtEnd {
+  QList<QByteArray> folders;
+  ~RemoveFilesAtEnd() {
+    for (const QByteArray& folder : folders) {
+      DIR* dir = ::opendir(folder.constData());
+      if (!dir) continue;
+      while (const dirent* e = ::readdir(dir))
+        if (e->d_type == DT_REG) ::unlink((folder + "/" + e->d_name).constData());
+      ::closedir(dir);
+    }
+  }
+};
+}  // namespace
+
+TEST_F(FileActionsTest, NamesThatAreNotUtf8WorkWithEveryFileCommand) {
+  const QByteArray folder = QFile::encodeName(media());
+  const QByteArray trash = QFile::encodeName(home()) + "/.local/share/Trash";
+  const RemoveFilesAtEnd cleanUp{{folder, trash + "/files", trash + "/info"}};
+  const auto bytesExist = [&](const QByteArray& name) {
+    struct stat st;
+    return ::lstat((folder + "/" + name).constData(), &st) == 0;
+  };
+  const QList<QByteArray> names{"caf\xe9_one.mp3", "\xff\xfe_two.mp3", "half_\xc3.mp3"};
+  for (const QByteArray& name : names) {
+    const int fd = ::open((folder + "/" + name).constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, name.constData(), size_t(name.size())), name.size());
+    ::close(fd);
+  }
+  start();
+  MainForm->ConfirmDeleteClick();  // no question before a deletion
+  MessageCatcher boxes;
+  ASSERT_EQ(list()->count(), names.size());
+  const auto rowOf = [&](const QByteArray& name) { return int(list()->items().indexOf(shell::decodeName(name))); };
+
+  // Add to Playlist: the playlist file holds the name's bytes, and reads back
+  // as the very entry; a drag from the list carries the same bytes.
+  openPopupOn(rowOf(names[0]));
+  EXPECT_TRUE(MainForm->AddtoPlaylist1->isEnabled());
+  MainForm->AddtoPlaylist1->trigger();
+  EXPECT_EQ(testsupport::readFile(media() + "/PlayList.zrpl"), names[0] + "\r\n");
+  std::unique_ptr<QMimeData> drag(list()->model()->mimeData({list()->model()->index(rowOf(names[1]), 0)}));
+  EXPECT_EQ(drag->data(toolkit::TFileListBox::kMimeType), names[1]);
+  MainForm->RefreshList1Click();
+  MainForm->DirectoryListBox1->setDirectory(QDir::rootPath());
+  MainForm->DirectoryListBox1->setDirectory(media());
+  ASSERT_EQ(MainForm->PlayListBox->count(), 1);
+  EXPECT_EQ(MainForm->PlayListBox->item(0)->text(), shell::decodeName(names[0]));
+
+  // Rename File: the new name keeps the bytes the rules leave.
+  openPopupOn(rowOf(names[0]));
+  RenameForm->ChosenFile = MainForm->FilePopupChoice.path;
+  RenameForm->show();
+  RenameForm->NameEdit->setText(shell::decodeName("caf\xe9 renamed"));
+  RenameForm->RenameButtonClick();
+  EXPECT_FALSE(bytesExist(names[0]));
+  EXPECT_TRUE(bytesExist("caf\xe9 renamed.mp3"));
+
+  // Format All: each name formatted, its other bytes kept.
+  openPopupOn(0);
+  RenameForm->ChosenFile = MainForm->FilePopupChoice.path;
+  RenameForm->show();
+  RenameForm->ConvertUnderScore->setChecked(true);
+  RenameForm->FormatAllClick();
+  RenameForm->close();
+  EXPECT_TRUE(bytesExist("\xff\xfe two.mp3"));
+  EXPECT_TRUE(bytesExist("half \xc3.mp3"));
+
+  // Delete File to Recycle Bin: the file is in the trash under its own name.
+  MainForm->RefreshList1Click();
+  openPopupOn(rowOf("half \xc3.mp3"));
+  EXPECT_TRUE(MainForm->DeleteFiletoRecycleBin1->isEnabled());
+  MainForm->DeleteFiletoRecycleBin1Click();
+  EXPECT_FALSE(bytesExist("half \xc3.mp3"));
+  struct stat st;
+  EXPECT_EQ(::lstat((trash + "/files/half \xc3.mp3").constData(), &st), 0);
+
+  EXPECT_EQ(boxes.texts, QStringList({"Rename File?", "Format Rename All 3 Files?",
+                                      "Finished Formatting All File Names.."}));
+  EXPECT_EQ(list()->count(), 2);
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "platform/shell/FileNames.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -79,7 +81,7 @@ bool renameThroughTemporary(const QByteArray& from, const QByteArray& to, const 
   for (int attempt = 0; attempt < 8; ++attempt) {
     const QString name =
         QStringLiteral(".rename-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    const QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + name);
+    const QByteArray temp = encodeName(QString(folder + QLatin1Char('/') + name));
     const Outcome first = renameExclusive(from, temp);
     if (first == Outcome::Exists) continue;
     if (first == Outcome::Failed) return false;
@@ -94,9 +96,11 @@ bool renameThroughTemporary(const QByteArray& from, const QByteArray& to, const 
 
 bool renameNoReplace(const QString& from, const QString& to) {
   if (from.isEmpty() || to.isEmpty()) return false;
-  const QByteArray f = QFile::encodeName(from);
-  const QByteArray t = QFile::encodeName(to);
-  if (f == t) return QFileInfo::exists(from) || QFileInfo(from).isSymLink();
+  // The names' own bytes: a name need not be valid UTF-8.
+  const QByteArray f = encodeName(from);
+  const QByteArray t = encodeName(to);
+  struct stat st;
+  if (f == t) return ::lstat(f.constData(), &st) == 0;
   const Outcome outcome = renameExclusive(f, t);
   if (outcome != Outcome::Exists) return outcome == Outcome::Done;
   // The target exists. It may be the file itself: under the same name (the

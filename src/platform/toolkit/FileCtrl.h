@@ -99,7 +99,8 @@ class TDirectoryListBox : public QListView {
 class TFileListBox : public QListView {
   Q_OBJECT
  public:
-  // The drag format that tells a drop target the drag came from a file list.
+  // The drag format that tells a drop target the drag came from a file list;
+  // it carries the dragged names' bytes (shell::encodeName), one a line.
   static constexpr const char* kMimeType = "application/x-zarvel-filelist";
 
   explicit TFileListBox(QWidget* parent);

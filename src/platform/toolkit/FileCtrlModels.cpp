@@ -47,7 +47,8 @@ QMimeData* TFileListBox::Model::mimeData(const QModelIndexList& indexes) const {
   auto* mime = new QMimeData;
   const QString text = dragged.join(u'\n');
   mime->setText(text);
-  mime->setData(QString::fromLatin1(TFileListBox::kMimeType), text.toUtf8());
+  // The names' own bytes, which need not be UTF-8.
+  mime->setData(QString::fromLatin1(TFileListBox::kMimeType), shell::encodeName(text));
   return mime;
 }
 
