@@ -105,8 +105,11 @@ TAboutForm::TAboutForm()
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(466, 406);
   setAutoFillBackground(true);
+  // White, with black texts, whatever the desktop's palette: a dark theme's
+  // light text would not show on it.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
+  pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(11);

@@ -82,8 +82,10 @@ void TRenameForm::buildLayout() {
   buildOptionGroup();
 
   NameEdit = editBox(this, {16, 32, 521, 23});
+  // Black on the white of an edit box, whatever the desktop's palette.
   QPalette np = NameEdit->palette();
   np.setColor(QPalette::Text, Qt::black);
+  np.setColor(QPalette::Base, Qt::white);
   NameEdit->setPalette(np);
   NameEdit->installEventFilter(this);
 
