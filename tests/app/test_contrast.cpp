@@ -1,7 +1,7 @@
-// Every window stays readable whatever the desktop's palette, a dark theme's
-// included: each text a window shows, drawn in its colour, stands out from
-// what lies behind it by a contrast ratio of at least 3 (the figure for large
-// text and controls).
+// Every window stays readable: each text a window shows, drawn in its
+// colour, stands out from what lies behind it by a contrast ratio of at least
+// 3 (the figure for large text and controls), whatever the desktop's palette
+// (a dark theme's included) and in the colours the mouse lights.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -166,7 +167,7 @@ std::string unreadableShown(QWidget* w) {
   return found.join('\n').toStdString();
 }
 
-class PaletteTest : public testsupport::ProgramFixture {
+class ContrastTest : public testsupport::ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
@@ -182,7 +183,7 @@ class PaletteTest : public testsupport::ProgramFixture {
 };
 
 // Under a dark theme's palette and under the style's own light one.
-TEST_F(PaletteTest, EveryWindowsTextsStandOutFromTheirGround) {
+TEST_F(ContrastTest, EveryWindowsTextsStandOutFromTheirGround) {
   ASSERT_TRUE(testsupport::writeFile(media() + "/a.mp3", "x"));
   const struct {
     const char* name;
@@ -217,5 +218,28 @@ TEST_F(PaletteTest, EveryWindowsTextsStandOutFromTheirGround) {
       EXPECT_EQ(unreadableShown(MainForm), "");
     }
     stop();
+  }
+}
+
+// The transport label under the mouse turns white, and stays readable on the
+// band behind it; the others read in black on the same band.
+TEST_F(ContrastTest, TheMiniWindowsLabelUnderTheMouseStandsOutFromItsBand) {
+  start();
+  TMiniControlForm* mini = MiniControlForm;
+  mini->setAudioLabelsVisible(true);
+  mini->show();
+  testsupport::pump(30);
+  auto moveOver = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  for (QLabel* l : {mini->PlayLabel, mini->StopLabel, mini->PauseLabel, mini->RewindLabel,
+                    mini->PreviousLabel, mini->NextLabel}) {
+    SCOPED_TRACE(l->text().toStdString());
+    moveOver(mini->Image1);
+    moveOver(l);
+    ASSERT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(unreadableTexts(mini).join('\n').toStdString(), "");
   }
 }
