@@ -1,5 +1,6 @@
 #include "viewers/FLVUnit.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,6 +38,7 @@ void TFLVForm::FormShow() {
   setFixedSize(660, 540);
   if (!shownBefore_) centreOnScreen();  // later showings keep their place
   shownBefore_ = true;
+  raise();  // a window shown again comes to the front, as a new one does
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")),
                      viewers::flvPlayerPage(player, MainForm->CurrentMediaPath));
   // The page's player reads its own folder and the one video it plays: a
@@ -55,6 +57,17 @@ void TFLVForm::FormClose() {
   FLVBrowser->setLocalAccess(web::LocalAccess());
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
   loadPage();
+}
+
+// The window hides without giving up its native windows, which a closed
+// window loses: the page window the engine's process embeds in the browser
+// stays in place, hidden, so a page it starts while the window goes (the
+// blank one) or the next showing's page is never drawn into a window that
+// no longer exists.
+void TFLVForm::closeEvent(QCloseEvent* e) {
+  TForm::closeEvent(e);
+  e->ignore();
+  hide();
 }
 
 void TFLVForm::loadPage() {

@@ -22,6 +22,7 @@ class TFLVForm : public toolkit::TForm {
   void FormShow() override;
   void FormClose() override;
   void FormActivate() override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   // Loads temp.html if it exists, as the window's own navigation.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
+
 #include "app/MainUnit.h"
 #include "platform/web/WebBrowser.h"
 #include "support/ProgramFixture.h"
@@ -55,6 +57,36 @@ TEST_F(FlvWindowTest, ShowingWritesAndLoadsThePlayerPageAndClosingTheBlankOne) {
   FLVForm->close();
   EXPECT_EQ(page(), "<HTML>\r\n</HTML>\r\n");
   EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+// The engine's process draws the page in a window embedded in the browser's
+// native window: closing must leave that window in place, hidden, or the
+// next page (the blank one, or the next file's) lands in a window that is
+// gone and the window shows white. The first showing after the missing
+// player's message is the same case.
+TEST_F(FlvWindowTest, ClosingHidesTheWindowKeepingItsNativeWindowsForTheNextFile) {
+  start();
+  MessageCatcher boxes;
+  MainForm->CurrentMediaPath = media() + "/first.flv";
+  FLVForm->ShowModal();  // no player yet: the message, then the window closes
+  ASSERT_EQ(boxes.texts.size(), 1);
+  ASSERT_TRUE(writeFile(baseFile("FLVPlayer.swf"), "FWS"));
+  for (const char* name : {"/first.flv", "/second.flv", "/third.flv"}) {
+    SCOPED_TRACE(name);
+    MainForm->CurrentMediaPath = media() + name;
+    FLVForm->show();
+    const WId browser = FLVForm->FLVBrowser->winId();
+    FLVForm->close();
+    EXPECT_FALSE(FLVForm->isVisible());
+    ASSERT_NE(FLVForm->windowHandle(), nullptr);
+    EXPECT_NE(FLVForm->windowHandle()->handle(), nullptr) << "the closed window gave up its native window";
+    FLVForm->show();
+    EXPECT_EQ(FLVForm->FLVBrowser->winId(), browser);
+    EXPECT_TRUE(page().contains(viewers::flashVarsValue(media() + name)));
+    FLVForm->close();
+  }
+  EXPECT_EQ(page(), "<HTML>\r\n</HTML>\r\n");
+  EXPECT_EQ(boxes.texts.size(), 1);
 }
 
 TEST_F(FlvWindowTest, WithoutThePlayerItSaysSoAndClosesWritingTheBlankPage) {

@@ -1,0 +1,111 @@
+#!/bin/sh
+# The FLV window under a real window manager (openbox), driven by real
+# pointer and key events: the first file after the missing-player message
+# plays once the player is back, and a second file opened while the first is
+# shown replaces it and plays.
+set -u
+. "$(dirname "$0")/lib/common.sh"
+
+MEDIA="$WORK/media"
+mkdir -p "$MEDIA"
+# Sorenson H.263, the FLV codec Ruffle decodes: a solid colour with a white
+# square crossing it, so that frames that move can be told from a still.
+flv() {  # colour, file
+  ffmpeg -v error -y -f lavfi -i "color=c=$1:size=320x240:rate=25:duration=30" \
+    -f lavfi -i "color=c=white:size=40x40:rate=25" \
+    -filter_complex "[0:v][1:v]overlay=x='mod(t*80,280)':y=180:shortest=1" \
+    -c:v flv1 -q:v 2 -f flv "$2" || fail "ffmpeg $2"
+}
+# Listed in this order: rows 1 and 2.
+flv red "$MEDIA/a-red.flv"
+flv blue "$MEDIA/b-blue.flv"
+
+start_display
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+trap 'kill $WM_PID 2>/dev/null; cleanup' EXIT
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+install_program
+printf '%s\r\n' "$MEDIA" >"$WORK/app/History.ini"
+# No player movie at first.
+mv "$WORK/app/FLVPlayer.swf" "$WORK/FLVPlayer.swf"
+start_program "$MEDIA/a-red.flv"
+
+# A window's client area, "x y w h" (xdotool's corner adds openbox's frame once more).
+client() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {print x, y, w, h}'
+}
+main_window_front() {
+  xdotool windowactivate --sync "$WIN" 2>/dev/null
+  sleep 0.3
+  set -- $(client "$WIN")
+  WIN_X=$1 WIN_Y=$2
+}
+flv_window() { xdotool search --onlyvisible --name '^Zarvel FLV Player$' 2>/dev/null | head -n1; }
+# The mean colour of the middle of the FLV window's video, "r g b".
+video_rgb() {  # screenshot
+  set -- "$1" $(client "$FW")
+  region_rgb "$1" $(($2 + 230)) $(($3 + 170)) 200 150
+}
+wait_colour() {  # name r g b (each 'hi' or 'lo')
+  for _ in $(seq 80); do
+    FW=$(flv_window)
+    if [ -n "$FW" ]; then
+      shot "$1"
+      set -- "$1" "$2" "$3" "$4" $(video_rgb "$1")
+      ok=1
+      for pair in "$2:$5" "$3:$6" "$4:$7"; do
+        want=${pair%%:*} got=${pair#*:}
+        [ "$want" = hi ] && [ "$got" -lt 150 ] && ok=0
+        [ "$want" = lo ] && [ "$got" -gt 90 ] && ok=0
+      done
+      [ $ok = 1 ] && return 0
+      set -- "$1" "$2" "$3" "$4"
+    fi
+    sleep 0.25
+  done
+  fail "$1: the FLV window does not show the video (${FW:+$(video_rgb "$1")})"
+}
+# Two screenshots of the video a second apart differ: the frames move.
+video_moves() {  # name
+  set -- "$1" $(client "$FW")
+  shot "$1-a"
+  sleep 1
+  shot "$1-b"
+  a=$(convert "$SHOTS/$1-a.png" -crop "640x400+$(($2 + 10))+$(($3 + 30))" +repage -format '%#' info:)
+  b=$(convert "$SHOTS/$1-b.png" -crop "640x400+$(($2 + 10))+$(($3 + 30))" +repage -format '%#' info:)
+  [ "$a" != "$b" ]
+}
+
+# 1. The player movie is missing: the message, answered by Enter.
+for _ in $(seq 40); do
+  BOX=$(xdotool search --onlyvisible --name '^Zarvel$' 2>/dev/null | head -n1)
+  [ -n "$BOX" ] && break
+  sleep 0.25
+done
+[ -n "$BOX" ] || fail "no message for the missing player"
+shot flvw-message
+xdotool windowactivate --sync "$BOX" 2>/dev/null
+xdotool key Return
+sleep 0.5
+[ -z "$(flv_window)" ] || fail "the FLV window stayed open without its player"
+
+# 2. The player is back: the first file opened from the file list plays.
+mv "$WORK/FLVPlayer.swf" "$WORK/app/FLVPlayer.swf"
+main_window_front
+click_at 100 "$FILES_TAB_Y"
+sleep 0.5
+double_click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y"
+wait_colour flvw-first hi lo lo
+video_moves flvw-first-moving || fail "the first file's frames do not move"
+
+# 3. A second file while the first is shown: it replaces it and plays.
+xdotool windowmove "$FW" 620 250
+sleep 0.3
+main_window_front
+double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 19))
+wait_colour flvw-second lo lo hi
+video_moves flvw-second-moving || fail "the second file's frames do not move"
+
+echo "ok: screenshots in $SHOTS"
