@@ -8,6 +8,7 @@
 // Usage: bench_file_opens <opens> <folder of media files> [milliseconds]
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -74,15 +75,20 @@ int main(int argc, char** argv) {
   media::TWindowsMediaPlayer* player = MainForm->WindowsMediaPlayer1;
   int opened = -1;  // the first file warms up: mpv, the output, the decoders
   std::clock_t start = 0;
+  QElapsedTimer wall;
   QObject::connect(player, &media::TWindowsMediaPlayer::OnStatusChange, [&] {
     // The media closed before the window goes, then the program closes.
     if (opened == opens && player->playState() == media::psStopped)
       QTimer::singleShot(0, MainForm, &QWidget::close);
     if (player->playState() != media::psPlaying || opened == opens) return;
-    if (opened == -1) start = std::clock();
+    if (opened == -1) {
+      start = std::clock();
+      wall.start();
+    }
     if (++opened == opens) {
-      std::printf("opens=%d cpu_s=%.3f video=%dx%d\n", opens, double(std::clock() - start) / CLOCKS_PER_SEC,
-                  player->width(), player->height());
+      std::printf("opens=%d cpu_s=%.3f wall_s=%.3f video=%dx%d\n", opens,
+                  double(std::clock() - start) / CLOCKS_PER_SEC, wall.elapsed() / 1000.0, player->width(),
+                  player->height());
       std::fflush(stdout);
       player->close();
       return;

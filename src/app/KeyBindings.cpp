@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -45,6 +47,7 @@ keys::Focus focusKindOf(const TMainForm& f, const QWidget* w) {
   if (qobject_cast<const QTabBar*>(w)) return Focus::TabBar;
   if (w == f.VolumeImage) return Focus::Volume;
   if (w == f.ScrollBar1) return Focus::SeekBar;
+  if (w == f.ScreenPanel || f.ScreenPanel->isAncestorOf(w)) return Focus::Screen;
   if (qobject_cast<const toolkit::TImageButton*>(w)) return Focus::Button;
   if (auto* p = qobject_cast<const toolkit::TPanel*>(w); p && p->actsAsButton()) return Focus::Button;
   return Focus::Window;
@@ -62,7 +65,7 @@ class KeyFilter : public QObject {
     // keyboard popup request that follows it would open it a second time.
     if (e->type() == QEvent::ContextMenu)
       return static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard &&
-             (watched == form_->FileListBox1 || watched == form_->PlayListBox);
+             (watched == form_->FileListBox1 || watched == form_->PlayListBox || watched == form_->ScreenPanel);
     if (e->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != form_ || QApplication::activePopupWidget() || QApplication::activeModalWidget())
@@ -106,6 +109,21 @@ void TMainForm::connectKeyBindings() {
   new Wheel(ScrollBar1, [this](int n) { SeekBy(n * keys::kSeekSeconds); });
   for (QWidget* volume : std::initializer_list<QWidget*>{VolumeImage, TrackVolPanel})
     new Wheel(volume, [this](int n) { ChangeVolumeBy(n); });
+  // The pages change by Ctrl+Tab and Ctrl+PageDown (and back with Shift, or
+  // Ctrl+PageUp) wherever the focus is; the tab bar's own arrows act only
+  // once Tab has moved the focus to it.
+  auto turnPage = [this](int by) {
+    const int n = PageControl1->count();
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + by + n) % n);
+  };
+  for (const auto& [key, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [turnPage, by = by] { turnPage(by); });
+  }
 }
 
 bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift, bool repeated) {
@@ -165,8 +183,25 @@ bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift
     case Command::OpenPopup:
       if (focus == FileListBox1)
         ShowFilePopup(toolkit::popupPointOf(FileListBox1));
-      else
+      else if (focus == PlayListBox)
         ShowPlayListPopup(toolkit::popupPointOf(PlayListBox));
+      else
+        ShowScreenPopup(ScreenPanel->mapToGlobal(ScreenPanel->rect().center()));
+      break;
+    case Command::SpeedDown:
+      ChangeSpeedBy(-1);
+      break;
+    case Command::SpeedUp:
+      ChangeSpeedBy(1);
+      break;
+    case Command::SpeedNormal:
+      SetSpeed(1.0);
+      break;
+    case Command::CycleSubtitles:
+      CycleSubtitles();
+      break;
+    case Command::CycleAudio:
+      CycleAudio();
       break;
     case Command::None:
       break;

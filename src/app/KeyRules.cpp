@@ -72,6 +72,16 @@ Command playerCommand(int key, Focus focus) {
       return Command::Next;
     case Qt::Key_Home:
       return Command::Rewind;
+    case Qt::Key_BracketLeft:
+      return Command::SpeedDown;
+    case Qt::Key_BracketRight:
+      return Command::SpeedUp;
+    case Qt::Key_Backspace:
+      return Command::SpeedNormal;
+    case Qt::Key_V:
+      return Command::CycleSubtitles;
+    case Qt::Key_B:
+      return Command::CycleAudio;
     default:
       return Command::None;
   }
@@ -81,8 +91,10 @@ Command playerCommand(int key, Focus focus) {
 
 Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus) {
   if (focus == Focus::TextEntry || focus == Focus::MenuBar) return Command::None;
-  modifiers &= ~Qt::KeypadModifier;
-  if (focus == Focus::FileList || focus == Focus::PlayList) {
+  // The keypad's keys are the same keys; a layout that reaches "[" through
+  // another group (AltGr) gives the same key.
+  modifiers &= ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  if (focus == Focus::FileList || focus == Focus::PlayList || focus == Focus::Screen) {
     if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
         (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
       return Command::OpenPopup;

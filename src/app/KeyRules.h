@@ -9,7 +9,8 @@
 namespace keys {
 
 enum class Focus {
-  Window,  // nothing of its own: the window, the video, a panel
+  Window,  // nothing of its own: the window, a panel
+  Screen,  // the Screen tab's page: the video or the background picture
   Button,  // an image button or a panel used as a button
   Volume,  // the volume image: the arrows move it
   SeekBar,
@@ -37,7 +38,12 @@ enum class Command {
   Rewind,
   PlaySelected,    // the file list's selected entry
   DeleteSelected,  // "Delete File to Recycle Bin" on the file list's entry
-  OpenPopup,       // the focused list's popup menu, on its selected entry
+  OpenPopup,       // the focused list's popup menu, on its selected entry; the Screen tab's popup
+  SpeedDown,       // a step of the Speed menu slower
+  SpeedUp,
+  SpeedNormal,
+  CycleSubtitles,  // the next subtitle track, "None" among them
+  CycleAudio,
 };
 
 Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus);

@@ -84,6 +84,7 @@ void TMainForm::buildLayout() {
 // (controls of hidden pages are passed over), the seek bar and the buttons.
 void TMainForm::setTabOrderOfWindow() {
   QWidget* const order[] = {PageControl1->tabBar(),
+                            ScreenPanel,
                             GameBrowser,
                             DriveComboBox1,
                             FavDirCombo,
@@ -110,6 +111,9 @@ void TMainForm::buildScreenTab() {
   ScreenPanel = new TPanel(ScreenTab);
   ScreenPanel->setColor(Qt::black);
   ScreenPanel->setAccessibleName(QStringLiteral("Screen"));
+  // The page takes the keys at start: the arrows seek, the menu key opens
+  // its popup.
+  ScreenPanel->setFocusPolicy(Qt::StrongFocus);
   toolkit::alignLayout(ScreenTab)->add(ScreenPanel, Align::Client);
   BackImage = new QLabel(ScreenPanel);
   BackImage->setAlignment(Qt::AlignCenter);

@@ -52,6 +52,8 @@ void TMainForm::buildMenus() {
   ShowMiniControls = item(Options1, QStringLiteral("Show Mini Controls"), true, true);
   UseLargeText = item(Options1, QStringLiteral("Use Large Text"), true, false);
   ShowPlayList = item(Options1, QStringLiteral("Show PlayList"), true, false);
+  // Off unless chosen: a file left before its end opens again where it was.
+  AlwaysStartFromBeginning = item(Options1, QStringLiteral("Always Start From the Beginning"), true, false);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   About1 = item(Help1, QStringLiteral("About..."));
@@ -84,4 +86,5 @@ void TMainForm::buildMenus() {
   ClearPlayList = item(PlayListPopup, QStringLiteral("Clear All"));
 
   for (QMenu* popup : {TrayPopup, FilePopup, PlayListPopup}) closeAfterChoice(popup);
+  buildScreenPopup();
 }

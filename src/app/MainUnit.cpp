@@ -25,6 +25,7 @@
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/TrayIcon.h"
 #include "playback/MediaRules.h"
+#include "playback/ResumeStore.h"
 #include "viewers/GamesTab.h"
 
 TMainForm* MainForm = nullptr;
@@ -67,6 +68,9 @@ TMainForm::TMainForm() : QMainWindow(nullptr) {
   connectDiscHandlers();
   connectStreamHandlers();
   connectKeyBindings();
+  connectScreenHandlers();
+  connectSeekTip();
+  connectScreenSaver();
 }
 
 TMainForm::~TMainForm() {
@@ -136,8 +140,9 @@ void TMainForm::FormCreate() {
     resize(windowSizeForScreen(s->geometry().width()));
     toolkit::centreOnScreen(this);
   }
-  // 14.
+  // 14. The Screen tab in front, its page with the keys.
   PageControl1->setCurrentWidget(ScreenTab);
+  ScreenPanel->setFocus(Qt::OtherFocusReason);
 }
 
 QSize TMainForm::windowSizeForScreen(int screenWidth) {
@@ -163,7 +168,9 @@ void TMainForm::FormClose() {
   TrayIcon1->Hide();
   SaveFolderHistory();
   SaveOptions();
+  NoteLeavingMedia(false);
   WindowsMediaPlayer1->close();
+  UpdateScreenSaver();
 }
 
 void TMainForm::ExitF41Click() { close(); }

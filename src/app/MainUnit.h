@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "files/FileActionRules.h"
 #include "platform/shell/Shell.h"
@@ -27,6 +28,12 @@ class QTimer;
 
 namespace media {
 class TWindowsMediaPlayer;
+}
+namespace playback {
+class ResumeStore;
+}
+namespace shell {
+class ScreenSaverInhibitor;
 }
 namespace web {
 class TWebBrowser;
@@ -150,6 +157,12 @@ class TMainForm : public QMainWindow {
       *OpenCurrentFolder1, *CopyPathtoClipboard1;
   QMenu* PlayListPopup;
   QAction *LoadPlayList, *RemoveFromPlayList, *ClearPlayList;
+  // The Screen tab's popup: the tracks and speed of the file playing now.
+  QMenu* ScreenPopup;
+  QMenu *Subtitles1, *Audio1, *Speed1;
+  QAction *NoSubtitles1, *LoadSubtitleFile1, *SubtitleDelayLater1, *SubtitleDelayEarlier1, *SubtitleLarger1,
+      *SubtitleSmaller1, *FullScreen1;
+  QAction* AlwaysStartFromBeginning;
 
   toolkit::TTimer* ScrollPosTimer;
   toolkit::TTimer* ScrollMovTimer;
@@ -225,6 +238,34 @@ class TMainForm : public QMainWindow {
   void PlayPause();
   void ToggleFullScreen();
 
+  // --- playback: the Screen tab's popup, tracks and speed (playback/ScreenMenu.cpp)
+  // Readies the Screen tab's popup (ScreenPopupPopup) and opens it at a
+  // global point; the right click and the menu key go through here.
+  void ShowScreenPopup(const QPoint& globalPos);
+  void ScreenPopupPopup();
+  void SubtitleTrackClick(qint64 id);
+  void AudioTrackClick(qint64 id);
+  void LoadSubtitleFile1Click();
+  void SubtitleDelayBy(double seconds);
+  void SubtitleSizeBy(double factor);
+  void SetSpeed(double speed);
+  void ChangeSpeedBy(int direction);
+  void CycleSubtitles();
+  void CycleAudio();
+  void SubtitleError(const QString& path);
+  // Loads a subtitle file into the video playing; false when none plays.
+  bool LoadSubtitleIntoVideo(const QString& path);
+
+  // --- playback: where a file was left (playback/Resume.cpp) ---------------
+  // Keeps (or forgets) where the open file is, as it is left; `ended`: it
+  // played to its end.
+  void NoteLeavingMedia(bool ended);
+  // Where the file opens: the kept position, or 0.
+  double ResumePositionFor(const QString& path);
+
+  // --- app: the screen kept awake while a video plays (app/ScreenAwake.cpp)
+  void UpdateScreenSaver();
+
   // --- playback: seek bar, time and volume (playback/SeekVolume.cpp) -------
   void ScrollPosTimerTimer();
   void ScrollBar1Scroll(int& scrollPos);
@@ -236,6 +277,8 @@ class TMainForm : public QMainWindow {
   // The keys' and the wheel's ways in: the thumb moved by a number of
   // seconds, the volume set (bar and player) or moved by steps of the bar.
   void SeekBy(int seconds);
+  // The time under the pointer over the seek bar, as a tooltip that follows it.
+  void ScrollBar1MouseMove(const QPoint& pos);
   void SetVolume(int volume);
   void ChangeVolumeBy(int steps);
 
@@ -320,6 +363,14 @@ class TMainForm : public QMainWindow {
   void connectDiscHandlers();
   void connectStreamHandlers();
   void connectKeyBindings();
+  void buildScreenPopup();
+  void connectScreenHandlers();
+  void connectSeekTip();
+  void connectScreenSaver();
+  // The places files were left at, read on first use (playback/Resume.cpp).
+  playback::ResumeStore& resumeStore();
+  std::unique_ptr<playback::ResumeStore> resume_;
+  shell::ScreenSaverInhibitor* screenSaver_ = nullptr;
   void openNeighbourEntry(int (*pick)(int selected, int count));
   // Hidden in the tray: the place and size it left, and the check that brings
   // it back if the tray goes away meanwhile (app/Tray.cpp).

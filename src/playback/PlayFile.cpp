@@ -11,6 +11,9 @@
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "playback/MediaRules.h"
+#include "playback/PlayerStatus.h"
+#include "playback/SubtitleFiles.h"
+#include "playback/SubtitleLanguages.h"
 #include "viewers/FLVUnit.h"
 #include "viewers/ImageUnit.h"
 #include "viewers/ShockScreen.h"
@@ -35,7 +38,8 @@ void TMainForm::PlayFile() {
   MiniControlForm->MiniPosLabel->setText(QStringLiteral("Loading..."));
   MiniControlForm->setAudioLabelsVisible(false);
 
-  switch (playback::classifyMedia(path)) {
+  const MediaClass kind = playback::classifyMedia(path);
+  switch (kind) {
     case MediaClass::Flash:
       FlashMoviePath = path;
       ShockScreenForm->ShowModal();
@@ -63,10 +67,23 @@ void TMainForm::PlayFile() {
 
   MediaTimeLabel->setText(QString());
   DirectoryListBox1->setDirectory(shell::folderPart(path));
+  // What played is left here: where it was is kept for the next time.
+  NoteLeavingMedia(false);
+  media::OpenExtras extras;
+  extras.startSeconds = ResumePositionFor(path);
+  if (kind == MediaClass::Video) {
+    const playback::FoundSubtitles subs = playback::findSubtitles(path, playback::desktopLanguages());
+    extras.subtitleFiles = subs.files;
+    extras.selectSubtitle = subs.preferred;
+  }
+  WindowsMediaPlayer1->setOpenExtras(extras);
   WindowsMediaPlayer1->setURL(path);
   WindowsMediaPlayer1->setStretchToFit(true);
   WindowsMediaPlayer1->settings.setAutoStart(true);
-  StatusPanel->setCaption(QStringLiteral(" ") + name);
+  QString status = QStringLiteral(" ") + name;
+  if (extras.startSeconds > 0)
+    status += QStringLiteral("  (Resumed at %1)").arg(playback::clockText(qint64(extras.startSeconds)));
+  StatusPanel->setCaption(status);
 }
 
 void TMainForm::FileListBox1DblClick() {
@@ -85,6 +102,9 @@ void TMainForm::Play1Click() {
 void TMainForm::DropFilesMessage(const shell::TDropMessage& message) {
   if (message.files.isEmpty()) return;
   const QString dropped = message.files.first();
+  // A subtitle file dropped onto the video playing goes into it.
+  if (playback::kSubtitleExtensions.contains(playback::fileExtension(dropped)) && LoadSubtitleIntoVideo(dropped))
+    return;
   if (!playback::maskAcceptsDropped(MediaMask, dropped)) {
     toolkit::ShowMessage(QStringLiteral("Unsupported File Type"));
     return;

@@ -67,7 +67,10 @@ void TMainForm::connectPlaybackHandlers() {
 
 void TMainForm::PlayButtonClick() { WindowsMediaPlayer1->controls.play(); }
 
-void TMainForm::StopButtonClick() { WindowsMediaPlayer1->controls.stop(); }
+void TMainForm::StopButtonClick() {
+  NoteLeavingMedia(false);
+  WindowsMediaPlayer1->controls.stop();
+}
 
 void TMainForm::PauseButtonClick() { WindowsMediaPlayer1->controls.pause(); }
 
@@ -119,6 +122,7 @@ void TMainForm::PlayAllFiles1Click() { PlayAllButtonClick(); }
 void TMainForm::WindowsMediaPlayer1StatusChange() {
   const int state = WindowsMediaPlayer1->playState();
   if (state == 3 || state == 1 || state == 8 || state == 2 || state == 6) FitPlayerToScreenPanel();
+  if (state == 8) NoteLeavingMedia(true);
   if (state == 8 && PlayAllFiles1->isChecked()) FileDelayTimer->setEnabled(true);
   ScrollPosTimer->setEnabled(state == 3);
   UpdateMediaStatus();

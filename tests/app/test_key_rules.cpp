@@ -52,6 +52,20 @@ const Case kCases[] = {
     {Qt::Key_F10, Qt::ShiftModifier, Focus::PlayList, Command::OpenPopup},
     {Qt::Key_F10, Qt::NoModifier, Focus::FileList, Command::None},
     {Qt::Key_Menu, Qt::NoModifier, Focus::Window, Command::None},
+    // The Screen tab's page: the player's keys and its popup.
+    {Qt::Key_Menu, Qt::NoModifier, Focus::Screen, Command::OpenPopup},
+    {Qt::Key_F10, Qt::ShiftModifier, Focus::Screen, Command::OpenPopup},
+    {Qt::Key_Right, Qt::NoModifier, Focus::Screen, Command::SeekForward},
+    // Speed and tracks, where the other player keys act and only there.
+    {Qt::Key_BracketRight, Qt::NoModifier, Focus::Screen, Command::SpeedUp},
+    {Qt::Key_BracketLeft, Qt::GroupSwitchModifier, Focus::Window, Command::SpeedDown},
+    {Qt::Key_Backspace, Qt::NoModifier, Focus::Button, Command::SpeedNormal},
+    {Qt::Key_V, Qt::NoModifier, Focus::Screen, Command::CycleSubtitles},
+    {Qt::Key_B, Qt::NoModifier, Focus::SeekBar, Command::CycleAudio},
+    {Qt::Key_V, Qt::NoModifier, Focus::FileList, Command::None},
+    {Qt::Key_BracketRight, Qt::NoModifier, Focus::TextEntry, Command::None},
+    {Qt::Key_Backspace, Qt::NoModifier, Focus::TextEntry, Command::None},
+    {Qt::Key_B, Qt::ControlModifier, Focus::Window, Command::None},
     // Drop-down boxes keep their moves, Space and type-ahead; the tab bar its
     // arrows across; buttons Space and Enter.
     {Qt::Key_Up, Qt::NoModifier, Focus::ComboBox, Command::None},

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "app/MainUnit.h"
@@ -60,6 +61,24 @@ class KeysTest : public testsupport::ProgramFixture {
     return QAccessible::queryAccessibleInterface(w)->valueInterface()->currentValue().toInt();
   }
 };
+
+TEST_F(KeysTest, TheScreenPageHasTheKeysAtStartAndCtrlTabTurnsThePages) {
+  // Not the tab bar: there the arrows would turn the pages.
+  EXPECT_EQ(QApplication::focusWidget(), MainForm->ScreenPanel);
+  play("a.mp4");
+  const int before = MainForm->ScrollBar1->value();
+  key(Qt::Key_Right);
+  EXPECT_EQ(MainForm->ScrollBar1->sliderPosition(), before + 5);
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->ScreenTab);
+  // From any control, the file list included.
+  focus(MainForm->ScrollBar1);
+  QTest::keyClick(MainForm->ScrollBar1, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->FilesTab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->ScreenTab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(MainForm->PageControl1->currentWidget(), MainForm->FilesTab);
+}
 
 TEST_F(KeysTest, ThePlayersKeysDriveTheMediaWithTheFocusOnTheScreen) {
   play("a.mp4");
@@ -162,14 +181,15 @@ TEST_F(KeysTest, TabReachesThePlayButtonWhereSpacePlays) {
   MainForm->StopButtonClick();
   ASSERT_TRUE(waitUntil([&] { return state() == media::psStopped; }));
   focus(MainForm->PageControl1->tabBar());
-  // With the Screen tab shown, the seek bar and the buttons follow the tabs.
+  // With the Screen tab shown, its page, the seek bar and the buttons follow
+  // the tabs.
   QList<QWidget*> reached;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     key(Qt::Key_Tab);
     reached << QApplication::focusWidget();
   }
-  EXPECT_EQ(reached, (QList<QWidget*>{MainForm->ScrollBar1, MainForm->MuteButton, MainForm->VolumeImage,
-                                      MainForm->PlayButton}));
+  EXPECT_EQ(reached, (QList<QWidget*>{MainForm->ScreenPanel, MainForm->ScrollBar1, MainForm->MuteButton,
+                                      MainForm->VolumeImage, MainForm->PlayButton}));
   key(Qt::Key_Space);
   EXPECT_TRUE(waitUntil([&] { return state() == media::psPlaying; }));
 }
