@@ -1,6 +1,7 @@
 // The tray icon: hiding to the notification area and back, minimising, the
 // mini control window, and the About and home page commands.
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 #include <utility>
 
@@ -30,7 +31,18 @@ void TMainForm::TrayIcon1Click() {
     if (FLVForm && FLVForm->isVisible()) FLVForm->close();
     // With "Minimize To System Tray" checked this re-enters through
     // OnApplicationMinimize, and the inner run hides the window.
-    toolkit::Application()->Minimize();
+    //
+    // The application is minimised (its handler runs), but the main window,
+    // hidden the next moment, is not iconified first. Asked to iconify a
+    // window and then to let it go, the window manager may be midway when the
+    // toolkit reads the window's state back; the toolkit then takes it for
+    // normal while the window keeps its hint to start iconic, so it would come
+    // back iconified, and that minimising would send it straight back to the
+    // tray. Another of the program's windows in front is minimised as before.
+    if (QApplication::activeWindow() && QApplication::activeWindow() != this)
+      toolkit::Application()->Minimize();
+    else
+      toolkit::Application()->noteMinimized(true);
     hide();
     ShowHide->setText(QStringLiteral("Show"));
     watchTrayWhileHidden();

@@ -155,6 +155,33 @@ TEST_F(TrayTest, WithoutATrayTheWindowOnlyMinimisesAndATrayThatGoesBringsItBack)
   EXPECT_EQ(showHide(), "Hide");
 }
 
+// A click on the icon minimises the application and hides the main window
+// without iconifying it first: a window manager told to iconify a window and
+// then to let it go can leave it marked to start iconic, and it would come
+// back minimised. Another window of the program in front is minimised, and
+// comes back with the main window.
+TEST_F(TrayTest, HidingToTheTrayMinimisesTheApplicationButNeverIconifiesTheMainWindow) {
+  startShown();
+  MainForm->TrayIcon1Click();
+  ASSERT_FALSE(mainShown());
+  EXPECT_TRUE(toolkit::Application()->Minimized());
+  EXPECT_FALSE(MainForm->isMinimized());
+  MainForm->TrayIcon1Click();
+  ASSERT_TRUE(mainShown());
+  EXPECT_FALSE(toolkit::Application()->Minimized());
+
+  MainForm->About1Click();
+  ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == AboutForm; }, 3000));
+  MainForm->TrayIcon1Click();
+  ASSERT_FALSE(mainShown());
+  EXPECT_FALSE(MainForm->isMinimized());
+  EXPECT_TRUE(AboutForm->isMinimized());
+  MainForm->TrayIcon1Click();
+  ASSERT_TRUE(mainShown());
+  EXPECT_FALSE(AboutForm->isMinimized());
+  EXPECT_FALSE(MainForm->isMinimized());
+}
+
 // Back from the tray at the place and size it left.
 TEST_F(TrayTest, TheTrayRoundTripKeepsThePlaceAndSize) {
   startShown();
