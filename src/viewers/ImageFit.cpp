@@ -23,15 +23,22 @@ QSize fitToScreen(const QSize& picture, const QSize& screen) {
   return QSize(int(w), int(h));
 }
 
-std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const QSize& screen) {
+std::unique_ptr<toolkit::TGraphic> loadFittedPicture(const QString& path, const QSize& screen) {
   std::unique_ptr<toolkit::TGraphic> decoded;
   auto decode = [&](std::unique_ptr<toolkit::TGraphic> g) {
     if (auto* raster = dynamic_cast<toolkit::TRasterGraphic*>(g.get()))
       raster->setDecodeSize([screen](const QSize& natural) { return fitToScreen(natural, screen); });
+    // The white of the bitmap the other pictures are drawn onto.
+    if (auto* gif = dynamic_cast<toolkit::TGIFImage*>(g.get())) gif->setBackdrop(Qt::white);
     g->LoadFromFile(path);
     decoded = std::move(g);
   };
   if (auto g = toolkit::TPicture::graphicForExtension(playback::fileExtension(path))) decode(std::move(g));
+  // A GIF stays itself, decoded at its fitted size already, so that its
+  // frames play.
+  if (decoded && !decoded->Empty() && dynamic_cast<toolkit::TGIFImage*>(decoded.get()) &&
+      decoded->size() == fitToScreen(decoded->size(), screen))
+    return decoded;
 
   auto shown = std::make_unique<toolkit::TBitmap>();
   if (!decoded || decoded->Empty()) return shown;

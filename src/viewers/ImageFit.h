@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace toolkit {
-class TBitmap;
+class TGraphic;
 }
 
 namespace viewers {
@@ -24,7 +24,9 @@ QSize fitToScreen(const QSize& picture, const QSize& screen);
 
 // Decodes a picture for the full-screen view, fitted to the screen, with the
 // decoder of the file's own extension; one that cannot read the file raises
-// toolkit::EInvalidGraphic. JPEGs are decoded straight at the reduced size.
-std::unique_ptr<toolkit::TBitmap> loadFittedPicture(const QString& path, const QSize& screen);
+// toolkit::EInvalidGraphic. JPEGs and GIFs are decoded straight at the
+// reduced size; a GIF stays a GIF, its frames played at that size, and like
+// every other picture drawn onto white where it is transparent.
+std::unique_ptr<toolkit::TGraphic> loadFittedPicture(const QString& path, const QSize& screen);
 
 }  // namespace viewers

@@ -44,6 +44,18 @@ bool makePicture(const QString& path, QSize size, QColor colour) {
   return img.save(path, format.constData());
 }
 
+bool makeAnimatedGif(const QString& path, QSize size, const QList<QColor>& colours, const QList<int>& delays,
+                     bool forEver) {
+  QDir().mkpath(QFileInfo(path).path());
+  QStringList args{QStringLiteral("-size"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+  for (qsizetype i = 0; i < colours.size(); ++i)
+    args << QStringLiteral("-delay") << QString::number(delays.value(i, 10))
+         << QStringLiteral("xc:") + colours[i].name();
+  // ImageMagick writes no loop block for a loop count of 1: the frames play once.
+  args << QStringLiteral("-loop") << (forEver ? QStringLiteral("0") : QStringLiteral("1")) << path;
+  return QProcess::execute(QStringLiteral("convert"), args) == 0;
+}
+
 QByteArray wmfRectangle(QSize size, QColor colour) {
   Bytes records;
   records.u32(7).u16(0x02FC).u16(0).u32(colorRef(colour)).u16(0);  // CREATEBRUSHINDIRECT, solid

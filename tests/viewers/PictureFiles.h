@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -12,6 +13,11 @@ namespace viewertest {
 // A picture of one colour; the format follows the file's suffix (jpg, jpeg,
 // bmp, ico, gif). Returns false if it could not be written.
 bool makePicture(const QString& path, QSize size, QColor colour = Qt::red);
+
+// An animated GIF by ImageMagick, one colour a frame, each shown for its
+// delay in hundredths of a second; played for ever, or once (no loop block).
+bool makeAnimatedGif(const QString& path, QSize size, const QList<QColor>& colours, const QList<int>& delays,
+                     bool forEver = true);
 
 // A plain metafile with a placeable header (96 units an inch, so its size is
 // size pixels) that fills a rectangle inset by 10 units with the colour.

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -14,6 +16,7 @@
 #include "platform/toolkit/Dialogs.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
+#include "platform/toolkit/PictureAnimation.h"
 #include "platform/toolkit/PictureView.h"
 #include "support/ProgramFixture.h"
 #include "viewers/ImageFit.h"
@@ -359,4 +362,39 @@ TEST_F(ImageViewerTest, KeysPageAsTheButtonsDoAndGoFullScreen) {
   EXPECT_EQ(viewer()->BorderStyle(), TBorderStyle::bsNone);
   QTest::keyClick(viewer(), Qt::Key_Escape);
   EXPECT_TRUE(waitUntil([&] { return !viewer()->isVisible(); }));
+}
+
+TEST_F(ImageViewerTest, AnAnimatedGifPlaysInBothModesAndStopsWhenTheViewerCloses) {
+  ASSERT_TRUE(
+      viewertest::makeAnimatedGif(media() + "/other/anim.gif", {60, 40}, {Qt::red, Qt::blue}, {10, 10}));
+  start();
+  // The list's mask shows no GIF: with no other picture there, full screen
+  // shows the GIF opened.
+  MainForm->DirectoryListBox1->setDirectory(media() + "/other");
+  MainForm->CurrentMediaPath = media() + "/other/anim.gif";
+  MainForm->PlayFile();
+  ASSERT_TRUE(viewer()->isVisible());
+  ASSERT_TRUE(viewer()->PictureList->isEmpty());
+  EXPECT_EQ(shown(), QSize(60, 40));
+  // What the viewer paints at the picture's middle, turn by turn.
+  const auto seesBoth = [&] {
+    QSet<QRgb> seen;
+    return waitUntil(
+        [&] {
+          const QImage painted = viewer()->Image1->grab().toImage();
+          seen << painted.pixel(painted.width() / 2, painted.height() / 2);
+          return seen.contains(QColor(Qt::red).rgb()) && seen.contains(QColor(Qt::blue).rgb());
+        },
+        5000);
+  };
+  EXPECT_TRUE(seesBoth()) << "windowed";
+  viewer()->FullScreenButton->click();
+  EXPECT_EQ(shown(), QSize(60, 40));
+  EXPECT_TRUE(seesBoth()) << "full screen";
+
+  const QPointer<const toolkit::PictureAnimation> playing = viewer()->Image1->Animation();
+  ASSERT_FALSE(playing.isNull());
+  viewer()->close();
+  EXPECT_TRUE(playing.isNull());
+  EXPECT_EQ(viewer()->Image1->Animation(), nullptr);
 }

@@ -2,12 +2,17 @@
 // metafiles through SVG, errors, and the full-screen fitted load.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "PictureFiles.h"
 #include "platform/toolkit/Metafile.h"
 #include "platform/toolkit/Picture.h"
+#include "platform/toolkit/PictureAnimation.h"
+#include "platform/toolkit/PictureView.h"
 #include "support/TestSupport.h"
 #include "viewers/ImageFit.h"
 
@@ -125,4 +130,124 @@ TEST_F(PictureTest, FittedLoadShrinksToTheScreenWithTheDecoderOfTheFilesExtensio
 
   // A folder name that looks like another kind of picture plays no part.
   EXPECT_EQ(viewers::loadFittedPicture(file("shots.gif/inside.bmp"), screen)->size(), QSize(50, 40));
+}
+
+namespace {
+// The frames an animation shows until it has shown `count` or finished: each
+// frame's colour at its middle and when it came, in ms from the start.
+struct Played {
+  QList<QColor> colours;
+  QList<qint64> at;
+};
+Played play(toolkit::PictureAnimation& animation, int count) {
+  Played played;
+  QElapsedTimer clock;
+  QObject::connect(&animation, &toolkit::PictureAnimation::frameChanged, [&] {
+    const QImage& f = animation.currentFrame();
+    played.colours << f.pixelColor(f.width() / 2, f.height() / 2);
+    played.at << clock.elapsed();
+  });
+  clock.start();
+  animation.start();
+  testsupport::waitUntil([&] { return played.colours.size() >= count || animation.finished(); }, 15000);
+  return played;
+}
+}  // namespace
+
+TEST_F(PictureTest, AnimatedGifsPlayEachFrameForItsOwnTimeAndLoopAsTheFileSays) {
+  const QList<QColor> rgb{Qt::red, Qt::green, Qt::blue};
+  ASSERT_TRUE(viewertest::makeAnimatedGif(file("loop.gif"), {40, 30}, rgb, {10, 20, 5}));
+  ASSERT_TRUE(viewertest::makeAnimatedGif(file("once.gif"), {40, 30}, {Qt::red, Qt::green}, {10, 10}, false));
+  ASSERT_TRUE(viewertest::makePicture(file("still.gif"), {40, 30}, Qt::blue));
+  struct Case {
+    const char* name;
+    QList<QColor> frames;  // in the order shown
+    bool finishes;
+  } cases[] = {
+      {"loop.gif", rgb + rgb + QList<QColor>{Qt::red}, false},  // round and round
+      {"once.gif", {Qt::red, Qt::green}, true},                 // ends on its last frame
+      {"still.gif", {}, true},                                  // nothing to play
+  };
+  for (const Case& c : cases) {
+    toolkit::PictureAnimation animation(file(c.name), {40, 30}, QColor());
+    const Played played = play(animation, 7);
+    EXPECT_EQ(played.colours, c.frames) << c.name;
+    EXPECT_EQ(animation.finished(), c.finishes) << c.name;
+    if (c.finishes) {
+      testsupport::pump(300);  // and stays there
+      EXPECT_EQ(animation.framesShown(), c.frames.size()) << c.name;
+    } else if (played.at.size() == 7) {
+      // Each frame stays for its own time at least: 100, 200, 50 ms.
+      const int delays[] = {100, 200, 50, 100, 200, 50};
+      for (int i = 0; i < 6; ++i)
+        EXPECT_GE(played.at[i + 1] - played.at[i], delays[i] - 5) << c.name << " frame " << i;
+    }
+  }
+}
+
+TEST_F(PictureTest, AnimatedGifsPlayWithinTheReadersCeilingAndAtTheSizeShown) {
+  ASSERT_TRUE(viewertest::makeAnimatedGif(file("small.gif"), {100, 100}, {Qt::red, Qt::green}, {10, 10}));
+  ASSERT_TRUE(viewertest::makeAnimatedGif(file("large.gif"), {300, 300}, {Qt::red, Qt::green}, {10, 10}));
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);  // MB: every frame held at once must fit in it
+  toolkit::TImage image(nullptr);
+  image.show();
+  struct Case {
+    const char* name;
+    bool plays;
+  } cases[] = {{"small.gif", true}, {"large.gif", false}};
+  for (const Case& c : cases) {
+    image.Picture().LoadFromFile(file(c.name));
+    EXPECT_EQ(image.Picture().Width(), c.name == std::string("small.gif") ? 100 : 300);
+    EXPECT_EQ(image.Animation() != nullptr, c.plays) << c.name;
+  }
+  QImageReader::setAllocationLimit(limit);
+
+  // Reduced to fit the screen, the frames come at the reduced size, drawn
+  // onto white where they are transparent, as other pictures are.
+  ASSERT_EQ(QProcess::execute("convert", {"-size", "300x200", "-delay", "10", "xc:none", "xc:lime", "-loop",
+                                          "0", file("clear.gif")}),
+            0);
+  std::unique_ptr<toolkit::TGraphic> fitted = viewers::loadFittedPicture(file("clear.gif"), {150, 150});
+  ASSERT_NE(dynamic_cast<toolkit::TGIFImage*>(fitted.get()), nullptr);
+  EXPECT_EQ(fitted->size(), QSize(150, 100));
+  EXPECT_EQ(centre(*fitted), QColor(Qt::white));
+  image.Picture().Assign(std::move(fitted));
+  ASSERT_NE(image.Animation(), nullptr);
+  ASSERT_TRUE(testsupport::waitUntil([&] { return image.Animation()->framesShown() >= 2; }));
+  const QImage frame = image.Animation()->currentFrame();
+  EXPECT_EQ(frame.size(), QSize(150, 100));
+  EXPECT_EQ(frame.pixelColor(75, 50), QColor(Qt::green));
+
+  // A still picture in its place stops the frames.
+  image.Picture().Assign(std::make_unique<toolkit::TBitmap>(QImage(10, 10, QImage::Format_RGB32)));
+  EXPECT_EQ(image.Animation(), nullptr);
+}
+
+TEST_F(PictureTest, TheLoopCountComesFromTheLoopBlockBeforeTheFirstImage) {
+  const auto made = [&](const char* loop) {
+    const QString path = file(QStringLiteral("loop%1.gif").arg(loop));
+    EXPECT_EQ(QProcess::execute("convert", {"-size", "4x4", "xc:red", "xc:blue", "-loop", loop, path}), 0);
+    return testsupport::readFile(path);
+  };
+  // A header with no colour table, a comment, then the loop block of `count`.
+  const auto built = [](int count) {
+    QByteArray gif("GIF89a\x04\x00\x04\x00\x00\x00\x00", 13);
+    gif += QByteArray("\x21\xfe\x03", 3) + "abc" + '\0';
+    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01", 16) + char(count & 0xff) + char(count >> 8) + '\0';
+    return gif + QByteArray("\x2c", 1);
+  };
+  struct Case {
+    const char* what;
+    QByteArray head;
+    int loops;
+  } cases[] = {
+      {"for ever", made("0"), -1},
+      {"once", made("1"), 0},         // ImageMagick writes no loop block then
+      {"three times", made("3"), 2},  // twice more
+      {"after a comment", built(300), 300},
+      {"cut short", built(5).left(30), 0},
+      {"not a GIF", QByteArray("\x89PNG\r\n\x1a\n0000000000", 18), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toolkit::gifLoopCount(c.head), c.loops) << c.what;
 }

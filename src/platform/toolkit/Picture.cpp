@@ -37,34 +37,65 @@ QImage TGraphic::toImage(const QSize& size) const {
   return img;
 }
 
+namespace {
+// The size a decode-size rule asks for, when it is smaller than the picture.
+QSize reducedSize(const TRasterGraphic::DecodeSize& rule, const QSize& natural) {
+  if (!natural.isValid()) return {};
+  const QSize target = rule(natural);
+  if (!target.isValid() || target.isEmpty() ||
+      (target.width() >= natural.width() && target.height() >= natural.height()))
+    return {};
+  return target;
+}
+}  // namespace
+
 void TRasterGraphic::LoadFromFile(const QString& fileName) {
   QFile file(fileName);
   openPicture(file);
   QSize target;
+  QSize natural;
+  // A reader that cannot decode reduced (GIF, bitmap) decodes in full and
+  // the picture is shrunk after, as Qt's reader would; its header is not
+  // asked for the size, which for a GIF walks the whole file.
+  bool shrinkAfter = false;
   if (decodeSize_) {
     QImageReader header(&file, format_);
     header.setAutoDetectImageFormat(false);
-    const QSize natural = header.size();
-    if (natural.isValid()) target = decodeSize_(natural);
-    if (!target.isValid() || target.isEmpty() ||
-        (target.width() >= natural.width() && target.height() >= natural.height()))
-      target = QSize();
-    file.seek(0);
-  }
-  if (!target.isValid()) {
-    QImage full = readFullSize(file);
-    if (!full.isNull()) {
-      image_ = std::move(full);
-      return;
+    shrinkAfter = !header.supportsOption(QImageIOHandler::ScaledSize);
+    if (!shrinkAfter) {
+      natural = header.size();
+      target = reducedSize(decodeSize_, natural);
     }
     file.seek(0);
   }
-  QImageReader reader(&file, format_);
-  reader.setAutoDetectImageFormat(false);  // each class reads its own format only
-  if (target.isValid()) reader.setScaledSize(target);  // JPEG decodes straight at a fraction
   QImage img;
-  if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
+  if (!target.isValid()) img = readFullSize(file);
+  if (img.isNull()) {
+    file.seek(0);
+    QImageReader reader(&file, format_);
+    reader.setAutoDetectImageFormat(false);              // each class reads its own format only
+    if (target.isValid()) reader.setScaledSize(target);  // JPEG decodes straight at a fraction
+    if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
+  }
+  if (shrinkAfter) {
+    natural = img.size();
+    target = reducedSize(decodeSize_, natural);
+    if (target.isValid()) img = img.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   image_ = std::move(img);
+  natural_ = target.isValid() ? natural : QSize();
+}
+
+void TGIFImage::LoadFromFile(const QString& fileName) {
+  TRasterGraphic::LoadFromFile(fileName);
+  fileName_ = fileName;
+  if (backdrop_.isValid() && image_.hasAlphaChannel()) {
+    QImage onto(image_.size(), QImage::Format_RGB32);
+    if (onto.isNull()) return;
+    onto.fill(backdrop_);
+    QPainter(&onto).drawImage(0, 0, image_);
+    image_ = std::move(onto);
+  }
 }
 
 void TRasterGraphic::Draw(QPainter& painter, const QRect& rect) const {

@@ -5,6 +5,7 @@
 // QImageReader. A file that cannot be read raises EInvalidGraphic, whose text
 // is what the user is shown.
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -61,6 +62,9 @@ class TRasterGraphic : public TGraphic {
   void Draw(QPainter& painter, const QRect& rect) const override;
   QImage toImage(const QSize& size) const override;
   const QImage& image() const { return image_; }
+  // The picture's own size in its file; its size() is the size it was
+  // decoded at.
+  QSize NaturalSize() const { return natural_.isValid() ? natural_ : image_.size(); }
 
  protected:
   TRasterGraphic(const char* format, const char* invalidText) : format_(format), invalidText_(invalidText) {}
@@ -70,6 +74,7 @@ class TRasterGraphic : public TGraphic {
   QImage image_;
 
  private:
+  QSize natural_;
   const char* format_;
   const char* invalidText_;
   DecodeSize decodeSize_;
@@ -101,10 +106,23 @@ class TJPEGImage : public TRasterGraphic {
   QImage readFullSize(QFile& file) const override;
 };
 
+// A GIF holds its first frame; the file's further frames are played by
+// PictureAnimation, which the image control runs for it.
 class TGIFImage : public TRasterGraphic {
  public:
   TGIFImage() : TRasterGraphic("gif", "GIF image is not valid") {}
+  void LoadFromFile(const QString& fileName) override;
+  // Transparent parts are drawn onto this colour, in the first frame and in
+  // the frames played; an invalid colour keeps them transparent.
+  void setBackdrop(const QColor& colour) { backdrop_ = colour; }
+  QColor Backdrop() const { return backdrop_; }
+  // The file the frames are read from; empty before a load.
+  const QString& FileName() const { return fileName_; }
   std::unique_ptr<TGraphic> clone() const override { return std::make_unique<TGIFImage>(*this); }
+
+ private:
+  QString fileName_;
+  QColor backdrop_;
 };
 
 class TIcon : public TRasterGraphic {
