@@ -52,6 +52,9 @@ enum Observed : uint64_t {
   kHwdecCurrent,
   kOnLoad,
   kTrackList,
+  kTimePos,
+  kDuration,
+  kBuffering,
 };
 // reply_userdata of the subtitle files' sub-add commands, counted from here.
 constexpr uint64_t kFirstSubtitleReply = 1000;
@@ -176,6 +179,8 @@ struct TWindowsMediaPlayer::Impl {
   bool ensure();
   void drain();
   void handle(const mpv_event& e);
+  bool restartPending = false;  // a playback-restart waits for the values after it
+  void flushRestart();
   void load();
   void stop();
   void changed(bool stateChanged) {
@@ -184,10 +189,16 @@ struct TWindowsMediaPlayer::Impl {
   void doubleClick(int button, int shift, int x, int y);
   QPoint messagePoint(const mpv_event_client_message& m) const;
 
-  double getDouble(const char* name) const {
-    double v = 0;
-    if (!mpv || mpv_get_property(mpv, name, MPV_FORMAT_DOUBLE, &v) < 0) return 0;
-    return v;
+  // Position, length and buffering as mpv last reported them: reading them
+  // from mpv would wait on its core, which at a file's end is busy playing
+  // out the audio output's buffer for up to half a second.
+  double position = 0;
+  double length = 0;
+  int buffering = 100;
+  void forgetFileValues() {
+    position = 0;
+    length = 0;
+    buffering = 100;
   }
   void setAsync(const char* name, const QByteArray& value) {
     const char* v = value.constData();
@@ -264,6 +275,9 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   if (output == VideoOutput::WindowId) mpv_observe_property(mpv, kCurrentVo, "current-vo", MPV_FORMAT_STRING);
   mpv_observe_property(mpv, kHwdecCurrent, "hwdec-current", MPV_FORMAT_STRING);
   mpv_observe_property(mpv, kTrackList, "track-list", MPV_FORMAT_NODE);
+  mpv_observe_property(mpv, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+  mpv_observe_property(mpv, kDuration, "duration", MPV_FORMAT_DOUBLE);
+  mpv_observe_property(mpv, kBuffering, "cache-buffering-state", MPV_FORMAT_INT64);
   detail::addMidiProtocol(mpv);
   mpv_stream_cb_add_ro(mpv, kRefused, nullptr,
                        [](void*, char*, mpv_stream_cb_info*) { return int(MPV_ERROR_LOADING_FAILED); });
@@ -302,11 +316,30 @@ void TWindowsMediaPlayer::Impl::drain() {
   QPointer<TWindowsMediaPlayer> alive(q);
   while (true) {
     const mpv_event* e = mpv_wait_event(mpv, 0);
-    if (e->event_id == MPV_EVENT_NONE) break;
-    handle(*e);
+    if (e->event_id == MPV_EVENT_NONE) {
+      if (!restartPending) break;
+      flushRestart();  // then look again: its handlers may have given mpv commands
+    } else {
+      // (The event stays valid: only the next mpv_wait_event ends it.)
+      if (restartPending && e->event_id != MPV_EVENT_PROPERTY_CHANGE) {
+        flushRestart();
+        if (!alive) return;
+      }
+      handle(*e);
+    }
     if (!alive) return;  // a handler deleted the player
   }
   draining = false;
+}
+
+// mpv hands out the properties' changes after the events queued before them,
+// so the position and length of a file that has just started come after its
+// playback-restart. Its playing state is worked out once they are in: after
+// the property changes that follow it, before the next event.
+void TWindowsMediaPlayer::Impl::flushRestart() {
+  if (!restartPending) return;
+  restartPending = false;
+  changed(tracker.playbackRestart());
 }
 
 void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
@@ -314,6 +347,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
     case MPV_EVENT_START_FILE:
       startedEntry = static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id;
       playingItem = itemEntries.contains(startedEntry);
+      forgetFileValues();  // mpv reports the new file's once it has them
       changed(tracker.startFile(startedEntry));
       break;
     case MPV_EVENT_FILE_LOADED:
@@ -325,10 +359,11 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
       }
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
-      changed(tracker.playbackRestart());
+      restartPending = true;
       break;
     case MPV_EVENT_END_FILE: {
       const auto* f = static_cast<mpv_event_end_file*>(e.data);
+      forgetFileValues();
       if (f->reason == MPV_END_FILE_REASON_REDIRECT && itemEntries.contains(f->playlist_entry_id))
         for (int i = 0; i < f->playlist_insert_num_entries; ++i) itemEntries << f->playlist_insert_id + i;
       bool error = false;
@@ -344,6 +379,17 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
           chosenVo = *static_cast<char**>(p->data);
         else
           pinVideoOutput();  // the output has just closed
+        break;
+      }
+      if (e.reply_userdata == kTimePos || e.reply_userdata == kDuration) {
+        const double v = p->format == MPV_FORMAT_DOUBLE ? *static_cast<double*>(p->data) : 0;
+        (e.reply_userdata == kTimePos ? position : length) = v;
+        break;
+      }
+      if (e.reply_userdata == kBuffering) {
+        buffering = p->format == MPV_FORMAT_INT64
+                        ? int(std::clamp<int64_t>(*static_cast<int64_t*>(p->data), 0, 100))
+                        : 100;
         break;
       }
       if (e.reply_userdata == kTrackList) {
@@ -724,9 +770,7 @@ void TWindowsMediaPlayer::Controls::pause() {
   if (d->tracker.open()) d->setPause(true);
 }
 
-double TWindowsMediaPlayer::Controls::currentPosition() const {
-  return qMax(0.0, p_->d_->getDouble("time-pos"));
-}
+double TWindowsMediaPlayer::Controls::currentPosition() const { return qMax(0.0, p_->d_->position); }
 
 void TWindowsMediaPlayer::Controls::setCurrentPosition(double seconds) {
   Impl* d = p_->d_;
@@ -735,16 +779,9 @@ void TWindowsMediaPlayer::Controls::setCurrentPosition(double seconds) {
   d->command({"seek", to.constData(), "absolute"});
 }
 
-double TWindowsMediaPlayer::CurrentMedia::duration() const {
-  return qMax(0.0, p_->d_->getDouble("duration"));
-}
+double TWindowsMediaPlayer::CurrentMedia::duration() const { return qMax(0.0, p_->d_->length); }
 
-int TWindowsMediaPlayer::Network::bufferingProgress() const {
-  Impl* d = p_->d_;
-  int64_t v = 100;
-  if (!d->mpv || mpv_get_property(d->mpv, "cache-buffering-state", MPV_FORMAT_INT64, &v) < 0) return 100;
-  return static_cast<int>(std::clamp<int64_t>(v, 0, 100));
-}
+int TWindowsMediaPlayer::Network::bufferingProgress() const { return p_->d_->buffering; }
 
 namespace detail {
 
