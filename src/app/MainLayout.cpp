@@ -236,6 +236,7 @@ void TMainForm::buildButtonPanel() {
     return b;
   };
   MuteButton = button(8, QStringLiteral("Mute"));
+  MuteButton->setToggle(true);  // stays pressed while muted
   VolumeImage = button(50, QStringLiteral("Volume"), 23, 24);
   // The volume is a value, not a command: the arrows move it, Space does not
   // press it.
@@ -253,6 +254,7 @@ void TMainForm::buildButtonPanel() {
   PrevButton = button(216, QStringLiteral("Previous File"));
   NextButton = button(248, QStringLiteral("Next File"));
   PlayAllButton = button(280, QStringLiteral("Play All Files"));
+  PlayAllButton->setToggle(true);
   MediaTimeLabel = new QLabel(QStringLiteral("Ready..."), ButtonPanel);
   MediaTimeLabel->setFont(arial(12, true));
   QPalette p = MediaTimeLabel->palette();

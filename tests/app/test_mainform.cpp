@@ -95,11 +95,18 @@ TEST_F(MainFormTest, ControlsCarryAccessibleNames) {
   EXPECT_EQ(description(MainForm->MediaTimeLabel), "Time");
   EXPECT_EQ(name(MainForm->ClosePlayList), "Close PlayList");
   EXPECT_EQ(name(MainForm->DesktopDirPanel), "Desktop");
+  // The two buttons that stay pressed are toggles, checked while pressed.
   auto* play = QAccessible::queryAccessibleInterface(MainForm->PlayAllButton);
+  auto* mute = QAccessible::queryAccessibleInterface(MainForm->MuteButton);
   EXPECT_EQ(play->role(), QAccessible::Button);
-  EXPECT_TRUE(play->state().pressed);
+  EXPECT_TRUE(play->state().checkable);
+  EXPECT_TRUE(play->state().checked);
   MainForm->PlayAllButtonClick();
-  EXPECT_FALSE(play->state().pressed);
+  EXPECT_FALSE(play->state().checked);
+  EXPECT_TRUE(mute->state().checkable);
+  EXPECT_FALSE(mute->state().checked);
+  MainForm->MuteButtonClick();
+  EXPECT_TRUE(mute->state().checked);
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindowAndWritesTheSettings) {

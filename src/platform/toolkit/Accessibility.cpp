@@ -35,8 +35,9 @@ bool actsAsButton(const QWidget* w) {
 }
 
 // Image buttons and panels. A button is named by its hint (or caption) and
-// shows its pressed look as the pressed state; a panel is read by the text
-// it shows now, with its hint as the description; either may carry a value.
+// shows its pressed look as the pressed state (a toggle as its checked one); a
+// panel is read by the text it shows now, with its hint as the description;
+// either may carry a value.
 class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit ControlAccessible(QWidget* w) : QAccessibleWidget(w) {
@@ -59,7 +60,16 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInter
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (auto* b = qobject_cast<TImageButton*>(widget()); b && !valueSourceOf(b)) s.pressed = b->showsDown();
+    if (auto* b = qobject_cast<TImageButton*>(widget()); b && !valueSourceOf(b)) {
+      // A toggle is checked, as a desktop's toggle buttons are; pressed would
+      // mean held down.
+      if (b->isToggle()) {
+        s.checkable = true;
+        s.checked = b->showsDown();
+      } else {
+        s.pressed = b->showsDown();
+      }
+    }
     return s;
   }
 

@@ -1,9 +1,10 @@
 #pragma once
 // What accessibility clients (screen readers) see of the toolkit's own
-// controls: image buttons and panels used as buttons are buttons; panels and
-// labels are read by the text they show, with their hint as the description;
-// a control given a range reports its value; open popup menus are children of
-// the application, so a client finds them on the tree while they are open.
+// controls: image buttons and panels used as buttons are buttons (an image
+// button that stays pressed is a checkable one); panels and labels are read
+// by the text they show, with their hint as the description; a control given
+// a range reports its value; open popup menus are children of the
+// application, so a client finds them on the tree while they are open.
 
 #include <QtGlobal>
 #include <functional>

@@ -47,8 +47,11 @@ void TImageButton::assign(const TButtonLook& look) {
   down_ = look.down;
   setPixmap(shown_);
   if (changed && QAccessible::isActive()) {
+    // A toggle's change is one of its checked state, which screen readers
+    // hear of (a change of the pressed state is not passed on to them).
     QAccessible::State s;
-    s.pressed = true;
+    s.checked = toggle_;
+    s.pressed = !toggle_;
     QAccessibleStateChangeEvent ev(this, s);
     QAccessible::updateAccessibility(&ev);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // An image button: a picture that takes clicks. It has two looks, copied from
 // two hidden pictures; accessibility clients see it as a button whose pressed
-// state is the pressed look. It is a tab stop: with the focus it shows a
-// frame, and Space or Enter press it as the left mouse button does.
+// state is the pressed look (a toggle's checked state). It is a tab stop:
+// with the focus it shows a frame, and Space or Enter press it as the left
+// mouse button does.
 
 #include <QLabel>
 #include <QPixmap>
@@ -35,6 +36,11 @@ class TImageButton : public QLabel {
   // Off for a button that is not a command (the volume image): the keys then
   // leave it alone.
   void setPressedByKeys(bool on) { pressedByKeys_ = on; }
+  // On for a button that stays pressed until clicked again (mute, play-all):
+  // accessibility clients then see a checkable button, checked while it shows
+  // its pressed look, and are told of each change.
+  void setToggle(bool on) { toggle_ = on; }
+  bool isToggle() const { return toggle_; }
 
  signals:
   void Click();
@@ -56,6 +62,7 @@ class TImageButton : public QLabel {
   bool down_ = false;
   bool pressed_ = false;
   bool pressedByKeys_ = true;
+  bool toggle_ = false;
   KeyPress keys_;
 };
 

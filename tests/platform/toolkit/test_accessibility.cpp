@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPixmap>
 
 #include "platform/toolkit/Accessibility.h"
 #include "platform/toolkit/ImageButton.h"
@@ -145,4 +146,31 @@ TEST(KeyPress, AButtonThatIsNoCommandAndAPlainPanelIgnoreTheKeys) {
   key(&panel, QEvent::KeyRelease, Qt::Key_Space);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(panel.focusPolicy(), Qt::TabFocus);
+}
+
+// A button that stays pressed is a checkable button, checked while it shows
+// its pressed look (pressed would mean held down); a button whose pressed
+// look shows while held, or the player's state, is pressed then. (How a
+// change reaches a screen reader is checked over the accessibility bus,
+// tests/e2e.)
+TEST(Accessibility, AToggleImageButtonReportsItsPressedLookAsChecked) {
+  const toolkit::TButtonLook up{QPixmap(8, 8), false}, down{QPixmap(8, 8), true};
+  toolkit::TImageButton mute(nullptr, QStringLiteral("Mute")), next(nullptr, QStringLiteral("Next File"));
+  mute.setToggle(true);
+  for (toolkit::TImageButton* b : {&mute, &next}) {
+    SCOPED_TRACE(b->accessibleName().toStdString());
+    const bool toggle = b == &mute;
+    b->assign(up);
+    QAccessibleInterface* a = iface(b);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->state().checkable, toggle);
+    EXPECT_FALSE(a->state().checked);
+    EXPECT_FALSE(a->state().pressed);
+    b->assign(down);
+    EXPECT_EQ(a->state().checked, toggle);
+    EXPECT_EQ(a->state().pressed, !toggle);
+    b->assign(up);
+    EXPECT_FALSE(a->state().checked);
+    EXPECT_FALSE(a->state().pressed);
+  }
 }
