@@ -118,6 +118,13 @@ echo "$left" | grep -Eq '^00:00:[0-9]{2}$' && echo "$right" | grep -Eq '^00:01:0
   fail "times under the pointer: $left at a quarter, $right at three quarters of 90 s"
 xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2))
 
+# The menu key opens the same popup from the keyboard.
+xdotool key Menu
+sleep 0.5
+a11y items "Full Screen" | grep -q '^Speed|enabled|' || fail "the menu key does not open the Screen tab's popup"
+xdotool key Escape
+sleep 0.3
+
 # 6. Left in its middle: back to the start, 13 steps of 5 s on, then Exit.
 xdotool key Home
 for _ in $(seq 13); do xdotool key Right; sleep 0.05; done

@@ -2,6 +2,8 @@
 // now, the subtitle files found beside it, the speed; and where a file was
 // left, opened there again.
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
@@ -86,6 +88,35 @@ TEST_F(ScreenMenuTest, ThePopupListsTheTracksOfTheFilePlayingAndSwitchesThem) {
   ASSERT_TRUE(play(film));
   ASSERT_TRUE(waitUntil([&] { return items(MainForm->Subtitles1).contains("English*"); }));
   EXPECT_TRUE(items(MainForm->Speed1).contains(QString::fromUtf8("1.5×*")));
+}
+
+TEST_F(ScreenMenuTest, KeysOnTheScreenCycleTheTracksAndStepTheSpeed) {
+  start();
+  const QString film = media() + "/film.mkv";
+  ASSERT_TRUE(testsupport::makeTrackedVideo(film, 6));
+  ASSERT_TRUE(play(film));
+  ASSERT_TRUE(waitUntil([&] { return player()->tracks(media::Track::Kind::Subtitle).size() == 2; }));
+  MainForm->show();
+  MainForm->activateWindow();
+  ASSERT_TRUE(waitUntil([] { return MainForm->isActiveWindow(); }));
+  MainForm->ScreenPanel->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), MainForm->ScreenPanel);
+  auto key = [](int k) { QTest::keyClick(MainForm->ScreenPanel, Qt::Key(k)); };
+  auto sid = [&] { return PlayerAccess::property(*player(), "sid"); };
+  // Subtitles: English, German, none, English again.
+  for (const char* expected : {"2", "no", "1"}) {
+    key(Qt::Key_V);
+    EXPECT_TRUE(waitUntil([&] { return sid() == expected; })) << expected << " got " << sid().toStdString();
+  }
+  key(Qt::Key_B);
+  EXPECT_TRUE(waitUntil([&] { return PlayerAccess::property(*player(), "aid") == "2"; }));
+  key(Qt::Key_BracketRight);
+  key(Qt::Key_BracketRight);
+  EXPECT_DOUBLE_EQ(player()->speed(), 1.5);
+  key(Qt::Key_BracketLeft);
+  EXPECT_DOUBLE_EQ(player()->speed(), 1.25);
+  key(Qt::Key_Backspace);
+  EXPECT_DOUBLE_EQ(player()->speed(), 1.0);
 }
 
 TEST_F(ScreenMenuTest, ASubtitleFileBesideTheVideoShowsAndADamagedOneIsSaidAndPassedOver) {
