@@ -39,17 +39,10 @@ void TFLVForm::FormShow() {
   if (!shownBefore_) centreOnScreen();  // later showings keep their place
   shownBefore_ = true;
   raise();  // a window shown again comes to the front, as a new one does
+  const viewers::FlvPageSources sources = viewers::flvPageSources(player, MainForm->CurrentMediaPath);
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")),
-                     viewers::flvPlayerPage(player, MainForm->CurrentMediaPath));
-  // The page's player reads its own folder and the one video it plays: a
-  // local file, or an address the program fetches for it.
-  web::LocalAccess access;
-  access.folders << QFileInfo(player).absolutePath();
-  if (web::isWebAddress(MainForm->CurrentMediaPath))
-    access.webAddress = MainForm->CurrentMediaPath;
-  else
-    access.files << MainForm->CurrentMediaPath;
-  FLVBrowser->setLocalAccess(access);
+                     viewers::flvPlayerPage(sources.playerUrl, sources.mediaUrl));
+  FLVBrowser->setLocalAccess(sources.access);
   loadPage();
 }
 

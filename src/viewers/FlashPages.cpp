@@ -1,7 +1,10 @@
 #include "viewers/FlashPages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
+
+#include "platform/web/RufflePage.h"
 
 namespace viewers {
 
@@ -30,9 +33,9 @@ QString htmlAttributeText(const QString& value) {
   return value.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
-QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath) {
-  const QString p = htmlAttributeText(playerPath);
-  const QString m = htmlAttributeText(flashVarsValue(mediaPath));
+QStringList flvPlayerPage(const QString& playerUrl, const QString& mediaUrl) {
+  const QString p = htmlAttributeText(playerUrl);
+  const QString m = htmlAttributeText(flashVarsValue(mediaUrl));
   return {
       QStringLiteral("<HTML>"),
       QStringLiteral("<BODY BGCOLOR='#000000' LEFTMARGIN='0' TOPMARGIN='0' MARGINWIDTH='0' MARGINHEIGHT='0' "
@@ -51,6 +54,25 @@ QStringList flvPlayerPage(const QString& playerPath, const QString& mediaPath) {
       QStringLiteral("</TD></TR></TABLE>"),
       QStringLiteral("</BODY></HTML>"),
   };
+}
+
+FlvPageSources flvPageSources(const QString& playerPath, const QString& mediaPath) {
+  FlvPageSources s;
+  s.playerUrl = web::originPath(playerPath);
+  s.mediaUrl = mediaPath;
+  s.access.folders << QFileInfo(playerPath).absolutePath();
+  if (web::isWebAddress(mediaPath)) {
+    s.access.webAddress = mediaPath;
+  } else if (const QString local = web::flashLocalPath(mediaPath); !local.isEmpty()) {
+    // The movie plays the address it is given, so an address that no URL
+    // parser reads otherwise brings every name to the server as it is.
+    // Joined as text: a trip through the file system's encoding would lose
+    // the bytes of a name that is not UTF-8.
+    const QString path = QDir::isAbsolutePath(local) ? local : QDir::currentPath() + QLatin1Char('/') + local;
+    s.access.files << path;
+    s.mediaUrl = web::originPath(path);
+  }
+  return s;
 }
 
 QStringList flvBlankPage() { return {QStringLiteral("<HTML>"), QStringLiteral("</HTML>")}; }

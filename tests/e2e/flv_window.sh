@@ -1,12 +1,14 @@
 #!/bin/sh
 # The FLV window under a real window manager (openbox), driven by real
 # pointer and key events: the first file after the missing-player message
-# plays once the player is back, and a second file opened while the first is
-# shown replaces it and plays.
+# plays once the player is back; a second file opened while the first is
+# shown replaces it and plays; names with "%", "#", "?", quotes, brackets,
+# a backslash, letters outside ASCII and a byte that is not UTF-8, in a
+# folder named "A&B + 50% dir", play.
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
-MEDIA="$WORK/media"
+MEDIA="$WORK/A&B + 50% dir"
 mkdir -p "$MEDIA"
 # Sorenson H.263, the FLV codec Ruffle decodes: a solid colour with a white
 # square crossing it, so that frames that move can be told from a still.
@@ -16,9 +18,11 @@ flv() {  # colour, file
     -filter_complex "[0:v][1:v]overlay=x='mod(t*80,280)':y=180:shortest=1" \
     -c:v flv1 -q:v 2 -f flv "$2" || fail "ffmpeg $2"
 }
-# Listed in this order: rows 1 and 2.
-flv red "$MEDIA/a-red.flv"
-flv blue "$MEDIA/b-blue.flv"
+# Listed in this order: rows 1 to 3.
+flv red "$MEDIA/100%.flv"
+flv blue "$MEDIA/50% off #1?.flv"
+ODD=$(printf 'c it%ss "x" <y> \\;=&+ caf\303\251 \377.flv' "'")
+flv lime "$MEDIA/$ODD"
 
 start_display
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
@@ -29,7 +33,7 @@ install_program
 printf '%s\r\n' "$MEDIA" >"$WORK/app/History.ini"
 # No player movie at first.
 mv "$WORK/app/FLVPlayer.swf" "$WORK/FLVPlayer.swf"
-start_program "$MEDIA/a-red.flv"
+start_program "$MEDIA/100%.flv"
 
 # A window's client area, "x y w h" (xdotool's corner adds openbox's frame once more).
 client() {
@@ -107,5 +111,11 @@ main_window_front
 double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 19))
 wait_colour flvw-second lo lo hi
 video_moves flvw-second-moving || fail "the second file's frames do not move"
+
+# 4. Every other character a name can hold, and a byte that is not UTF-8.
+main_window_front
+double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 38))
+wait_colour flvw-odd-name lo hi lo
+video_moves flvw-odd-name-moving || fail "the frames of the file with the odd name do not move"
 
 echo "ok: screenshots in $SHOTS"

@@ -1,10 +1,21 @@
-// The FLV window: the page it writes, and its own navigations only.
+// The FLV window: the page it writes, the way from its page to the video
+// the server sends the movie, and its own navigations only.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QWindow>
+#include <cctype>
 
 #include "app/MainUnit.h"
+#include "platform/shell/FileNames.h"
+#include "platform/web/FileServer.h"
 #include "platform/web/WebBrowser.h"
 #include "support/ProgramFixture.h"
 #include "viewers/FLVUnit.h"
@@ -36,6 +47,102 @@ class FlvWindowTest : public ProgramFixture {
  protected:
   QString page() { return QString::fromUtf8(readFile(baseFile("temp.html"))); }
 };
+
+// The flv variable as the movie gets it: the browser turns the attribute's
+// character references back, then Ruffle reads FlashVars as a form does
+// (URLSearchParams: "+" a space, each escape one byte, the bytes as UTF-8, a
+// "%" without two hex digits after it left as it is).
+QString flvVariable(const QString& page) {
+  static const QRegularExpression param("<param name='FlashVars' value='([^']*)' />");
+  QString value = param.match(page).captured(1);
+  for (const auto& [ref, c] :
+       {std::pair{"&#39;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+    value.replace(QString::fromLatin1(ref), QString::fromLatin1(c));
+  for (const QString& pair : value.split('&')) {
+    if (!pair.startsWith("flv=")) continue;
+    const QByteArray form = pair.mid(4).toUtf8().replace('+', ' ');
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    QByteArray bytes;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+      if (form[i] == '%' && i + 2 < form.size() && hex(form[i + 1]) && hex(form[i + 2])) {
+        bytes += char(form.mid(i + 1, 2).toInt(nullptr, 16));
+        i += 2;
+      } else {
+        bytes += form[i];
+      }
+    }
+    return QString::fromUtf8(bytes);
+  }
+  return QString();
+}
+
+// One GET to the program's file server; the status line and the body.
+QPair<QByteArray, QByteArray> serverGet(const QUrl& origin, const QByteArray& target) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, origin.port());
+  QByteArray reply;
+  QEventLoop loop;
+  QObject::connect(&socket, &QTcpSocket::connected, [&] {
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: " + origin.authority().toLatin1() + "\r\n\r\n");
+  });
+  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { reply += socket.readAll(); });
+  QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const int end = reply.indexOf("\r\n\r\n");
+  return {reply.left(reply.indexOf("\r\n")), end < 0 ? QByteArray() : reply.mid(end + 4)};
+}
+
+// Every name a file can have, in its file name and in its folder's: the
+// page the window writes, the flv variable the movie gets from it, the
+// request the movie makes with it, and what the server answers.
+TEST_F(FlvWindowTest, EveryFileNameReachesTheMovieAndTheServerAsItIs) {
+  ASSERT_TRUE(writeFile(baseFile("FLVPlayer.swf"), "FWS"));
+  start();
+  MessageCatcher boxes;
+  const QByteArray names[] = {
+      "100%.flv",
+      "50% off.flv",
+      "#1 hit.flv",
+      "what?.flv",
+      "a&b=c;d.flv",
+      "it's \"x\" <y>.flv",
+      "back\\slash.flv",
+      "1+1.flv",
+      "%41%2F%25 as typed.flv",
+      "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac.flv",  // UTF-8, one letter outside the BMP
+      "\xff\xfe latin1 \xe9t\xe9.flv",                  // bytes that are not UTF-8
+      "A&B + 50% dir/clip.flv",
+      "x#?y;z=1/\xe9 \xff.flv",
+  };
+  // The movie hands its flv to the browser, which must find nothing in it to
+  // read otherwise: only unreserved characters, "/" and escapes.
+  static const QRegularExpression plain("^(/([A-Za-z0-9._~-]|%[0-9A-F]{2})*)+$");
+  const QByteArray root = QFile::encodeName(media());
+  for (const QByteArray& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray bytes = root + "/" + name;
+    if (name.contains('/')) ASSERT_EQ(::mkdir(bytes.left(bytes.lastIndexOf('/')).constData(), 0700), 0);
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, name.constData(), name.size()), name.size());
+    ::close(fd);
+
+    MainForm->CurrentMediaPath = shell::decodeName(bytes);
+    FLVForm->show();
+    const QString flv = flvVariable(page());
+    FLVForm->close();
+    EXPECT_TRUE(plain.match(flv).hasMatch()) << flv.toStdString();
+
+    const viewers::FlvPageSources sources =
+        viewers::flvPageSources(MainForm->programFile("FLVPlayer.swf"), MainForm->CurrentMediaPath);
+    web::FileServer& server = web::FileServer::instance();
+    const QUrl origin = server.openOrigin(sources.access, QString());
+    EXPECT_EQ(serverGet(origin, flv.toLatin1()), qMakePair(QByteArray("HTTP/1.1 200 OK"), name));
+    server.closeOrigin(origin);
+  }
+  EXPECT_TRUE(boxes.texts.isEmpty());
+}
 
 TEST_F(FlvWindowTest, ShowingWritesAndLoadsThePlayerPageAndClosingTheBlankOne) {
   ASSERT_TRUE(writeFile(baseFile("FLVPlayer.swf"), "FWS"));

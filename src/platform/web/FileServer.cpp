@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "platform/shell/FileNames.h"
+
 namespace web {
 
 namespace {
@@ -56,7 +58,7 @@ void pump(QTcpSocket* socket, QIODevice* source, bool finished) {
 // Opens a regular file without following it into a FIFO or a device (the
 // check and the open are one step), or returns null.
 QFile* openRegular(const QString& path, QObject* parent) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(shell::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -174,7 +176,7 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
     return;
   }
 
-  const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(rawPath));
+  const QString path = requestLocalPath(rawPath);
   if (!localAccessAllows(origin.access, path)) return refuse(socket, 404, "Not Found");
   QFile* file = openRegular(path, socket);
   if (!file) return refuse(socket, 404, "Not Found");

@@ -1,13 +1,45 @@
 #include "platform/web/LocalAccess.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QRandomGenerator>
+#include <QUrl>
+#include <cstdlib>
+
+#include "platform/shell/FileNames.h"
 
 namespace web {
 
 namespace {
 
-QString canonicalFolder(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
+// The path with every link resolved, as bytes; empty if it does not exist.
+QByteArray realPath(const QString& path) {
+  const QByteArray bytes = shell::encodeName(path);
+  if (bytes.isEmpty() || bytes.contains('\0')) return QByteArray();
+  char* real = ::realpath(bytes.constData(), nullptr);
+  if (!real) return QByteArray();
+  const QByteArray out(real);
+  std::free(real);
+  return out;
+}
+
+bool isRegularFile(const QByteArray& path) {
+  struct stat st;
+  return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QByteArray parentOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
 }  // namespace
 
@@ -16,16 +48,37 @@ bool localAccessAllows(const LocalAccess& access, const QString& path) {
   // A run of separators names one, but no step may climb or stand still.
   for (const QString& step : path.split(QLatin1Char('/')))
     if (step == QLatin1String(".") || step == QLatin1String("..")) return false;
-  const QFileInfo info(path);
-  const QString real = info.canonicalFilePath();
-  // canonicalFilePath resolves links; isFile is true only for regular files.
-  if (real.isEmpty() || !QFileInfo(real).isFile()) return false;
+  const QByteArray real = realPath(path);
+  if (real.isEmpty() || !isRegularFile(real)) return false;
   for (const QString& file : access.files)
-    if (QFileInfo(file).canonicalFilePath() == real) return true;
-  const QString parent = QFileInfo(real).absolutePath();
+    if (realPath(file) == real) return true;
+  const QByteArray parent = parentOf(real);
   for (const QString& folder : access.folders)
-    if (canonicalFolder(folder) == parent) return true;
+    if (realPath(folder) == parent) return true;
   return false;
+}
+
+QString originPath(const QString& localPath) {
+  QByteArray bytes = shell::encodeName(QDir::fromNativeSeparators(localPath));
+  if (!bytes.startsWith('/')) bytes.prepend('/');  // "C:/x" is "/C:/x", as in a file URL
+  return QString::fromLatin1(bytes.toPercentEncoding("/"));
+}
+
+QString requestLocalPath(QByteArrayView encodedPath) {
+  QByteArray bytes;
+  bytes.reserve(encodedPath.size());
+  for (qsizetype i = 0; i < encodedPath.size(); ++i) {
+    const char c = encodedPath[i];
+    const int hi = c == '%' && i + 2 < encodedPath.size() ? hexValue(encodedPath[i + 1]) : -1;
+    const int lo = hi >= 0 ? hexValue(encodedPath[i + 2]) : -1;
+    if (lo >= 0) {
+      bytes += char(hi * 16 + lo);
+      i += 2;
+    } else {
+      bytes += c;
+    }
+  }
+  return shell::decodeName(bytes);
 }
 
 bool isWebAddress(const QString& address) {
@@ -37,14 +90,14 @@ bool isWebAddress(const QString& address) {
 
 QUrl originFileUrl(const QUrl& origin, const QString& path) {
   QUrl url = origin;
-  url.setPath(path, QUrl::DecodedMode);
+  url.setPath(originPath(path), QUrl::StrictMode);
   return url;
 }
 
 QString originLocalPath(const QUrl& origin, const QUrl& url) {
   if (url.scheme() != origin.scheme() || url.host() != origin.host() || url.port() != origin.port())
     return QString();
-  return url.path(QUrl::FullyDecoded);
+  return requestLocalPath(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
 QUrl originWebUrl(const QUrl& origin) {

@@ -4,6 +4,7 @@
 // origin of their own, http://<token>.localhost:<port>/, whose paths are the
 // local paths and which serves only the files allowed here.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -19,7 +20,19 @@ struct LocalAccess {
 // Whether access lets a page read the local file at path. Only absolute
 // paths without "." or ".." steps, of regular files, count, compared after resolving symbolic
 // links, so a link planted in an allowed folder reaches nothing outside it.
+// Paths are taken through their own bytes (shell::encodeName), so names that
+// are not UTF-8 are allowed or refused as any other.
 bool localAccessAllows(const LocalAccess& access, const QString& path);
+
+// A local path as the path of an address on an origin: the name's bytes
+// percent-encoded, all but "/" and the unreserved characters, so that no URL
+// parser reads "%", "#", "?", a space or a byte that is not UTF-8 otherwise.
+QString originPath(const QString& localPath);
+
+// The local path that the still-encoded path of a request names: each
+// escape decoded once into the name's bytes; a "%" without two hex digits
+// after it stands for itself, as browsers read it.
+QString requestLocalPath(QByteArrayView encodedPath);
 
 // Whether address is one the program fetches for a page (http or https).
 bool isWebAddress(const QString& address);

@@ -31,10 +31,6 @@ QString folderPath(const QString& folder) {
 
 QString ruffleFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/ruffle/"); }
 
-QString originPath(const QString& localPath) {
-  return QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(localPath).path(), "/"));
-}
-
 QString flashLocalPath(const QString& movie) {
   // A scheme of two letters or more; "C:" is a drive, not a scheme.
   static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));

@@ -6,13 +6,12 @@
 
 #include <QString>
 
+#include "platform/web/LocalAccess.h"
+
 namespace web {
 
 // The folder holding Ruffle's files, beside the program, with its trailing separator.
 QString ruffleFolder();
-
-// A local path as the path of an address on the page's origin.
-QString originPath(const QString& localPath);
 
 // The local file a movie names: a file URL's path or a plain path; empty
 // for an address of another scheme.

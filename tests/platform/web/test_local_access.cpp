@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/shell/FileNames.h"
 #include "platform/web/LocalAccess.h"
 #include "platform/web/FileServer.h"
 
@@ -70,6 +71,13 @@ TEST(LocalOrigin, LocalPathsMapToTheOriginAndBack) {
   const QUrl url = web::originFileUrl(origin, path);
   EXPECT_EQ(url.port(), 4321);
   EXPECT_EQ(web::originLocalPath(origin, url), path);
+  // A name that is not UTF-8 keeps its bytes both ways; a "%" without two hex
+  // digits after it stands for itself, as browsers send it.
+  const QString bytes = shell::decodeName("/home/u/\xff\xe9 100%.swf");
+  EXPECT_EQ(web::originPath(bytes), "/home/u/%FF%E9%20100%25.swf");
+  EXPECT_EQ(web::originLocalPath(origin, web::originFileUrl(origin, bytes)), bytes);
+  EXPECT_EQ(web::requestLocalPath("/a/100%.swf%4"), "/a/100%.swf%4");
+  EXPECT_EQ(web::requestLocalPath("/a/%zz%2e%2E%41"), "/a/%zz..A");
   EXPECT_EQ(web::originLocalPath(web::newOrigin(4321), url), "");  // another origin's address
   EXPECT_EQ(web::originLocalPath(origin, QUrl("http://elsewhere.example/home/u/a.swf")), "");
   EXPECT_EQ(web::originWebUrl(origin).toString(), origin.toString() + "?web");
