@@ -29,8 +29,11 @@ wait_gone() {
   done
   return 1
 }
+# xdotool's mousemove --sync waits for a motion: each click lands somewhere new.
+CLICKS=0
 open_dialog() {  # on the first entry, from its popup's "Rename Files"
-  click_at "$FILE_LIST_X" "$FILE_LIST_ROW1_Y" 3
+  CLICKS=$((CLICKS + 10))
+  click_at $((FILE_LIST_X + CLICKS)) "$FILE_LIST_ROW1_Y" 3
   sleep 0.5
   xdotool key --delay 80 Down Down Down Down Down Return
   wait_visible '^Rename File/s$' >/dev/null || fail "$STEP: the rename dialog did not appear"
