@@ -21,7 +21,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q '^ready$' "$WORK/mute.events" || fail "the listener did not start: $(cat "$WORK/mute.events")"
-sleep 1   # the program hears of the new listener
+sleep 2   # the program hears of the new listener
 
 set -- $(a11y where Mute "push button") || fail "the mute button is not on the tree"
 xdotool mousemove --sync "$1" "$2" click 1

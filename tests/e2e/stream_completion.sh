@@ -48,13 +48,21 @@ shows_selection() {
   set -- $(region_rgb "$1" $((DX + 150)) $((DY + 30)) 60 10)
   [ "$3" -gt $(($1 + 60)) ]
 }
+# Takes screenshots named $1 for up to 5 s until the box shows a selection
+# after the typed text ($2 = yes) or none (no).
+wait_selection() {
+  for _ in $(seq 25); do
+    shot "$1"
+    if shows_selection "$1"; then [ "$2" = yes ] && return 0; else [ "$2" = no ] && return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
 # 1. The suggestion shows; a click on Open takes the typed text.
 STEP=pointer
 open_dialog
 xdotool type --delay 30 "$A"
-sleep 0.3
-shot stream-suggested
-shows_selection stream-suggested || fail "no suggestion shows after the typed text"
+wait_selection stream-suggested yes || fail "no suggestion shows after the typed text"
 click_open
 wait_closed
 expect_history "$A/remembered.jpg" "$B/remembered.jpg" "$A"
@@ -63,11 +71,9 @@ expect_history "$A/remembered.jpg" "$B/remembered.jpg" "$A"
 STEP=keyboard
 open_dialog
 xdotool type --delay 30 "$B"
-sleep 0.2
+wait_selection stream-before-tab yes || fail "no suggestion shows after the typed text"
 xdotool key Tab
-sleep 0.2
-shot stream-left-by-tab
-shows_selection stream-left-by-tab && fail "the suggestion stayed after Tab"
+wait_selection stream-left-by-tab no || fail "the suggestion stayed after Tab"
 xdotool key space
 wait_closed
 expect_history "$A/remembered.jpg" "$B/remembered.jpg" "$A" "$B"
