@@ -1,5 +1,6 @@
 #!/bin/sh
-# The keyboard alone, in the real window: Tab and Enter start a video from
+# The keyboard alone, in the real window: the Screen page has the keys at
+# start; Tab and Enter start a video from
 # the file list; Space pauses, Right moves the time by 5 s, Down shortens the
 # volume bar, F goes full screen and Escape leaves it, Page Down plays the
 # next file, Delete in the file list asks its question, the menu key opens its
@@ -38,7 +39,10 @@ bar_end_green() {
   [ "$2" -gt 150 ] && [ "$1" -lt 120 ]
 }
 
-# The tabs first; Right shows the Files tab, Tab walks to the file list.
+# The Screen tab's page has the keys at start; Shift+Tab goes back to the
+# tabs, where Right shows the Files tab, and Tab walks to the file list.
+focused_is Screen
+key shift+Tab
 focused_is Pages  # the tab widget, whose tab bar has the focus
 key Right
 key Tab Tab Tab Tab Tab Tab
