@@ -95,7 +95,11 @@ TEST_F(ScreenMenuTest, KeysOnTheScreenCycleTheTracksAndStepTheSpeed) {
   const QString film = media() + "/film.mkv";
   ASSERT_TRUE(testsupport::makeTrackedVideo(film, 6));
   ASSERT_TRUE(play(film));
-  ASSERT_TRUE(waitUntil([&] { return player()->tracks(media::Track::Kind::Subtitle).size() == 2; }));
+  // The default English track chosen and listed as chosen.
+  ASSERT_TRUE(waitUntil([&] {
+    const QList<media::Track> subs = player()->tracks(media::Track::Kind::Subtitle);
+    return subs.size() == 2 && subs[0].selected;
+  }));
   MainForm->show();
   MainForm->activateWindow();
   ASSERT_TRUE(waitUntil([] { return MainForm->isActiveWindow(); }));
