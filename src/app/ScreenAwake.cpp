@@ -1,5 +1,6 @@
 // The screen kept awake while a video plays: not while it is paused,
-// stopped or ended, for audio, or with the window hidden in the tray.
+// stopped or ended, for audio, or with the window minimised or hidden in the
+// tray.
 #include <QEvent>
 
 #include "app/MainUnit.h"
@@ -33,7 +34,10 @@ void TMainForm::connectScreenSaver() {
 
 void TMainForm::UpdateScreenSaver() {
   if (!screenSaver_) return;
+  // The player is hidden for audio; the window hidden in the tray or
+  // minimised shows no video, whichever page is in front otherwise.
   const bool video = !closing_ && WindowsMediaPlayer1->playState() == media::psPlaying &&
-                     WindowsMediaPlayer1->isVisible() && !isMinimized() && WindowsMediaPlayer1->hasVideo();
+                     !WindowsMediaPlayer1->isHidden() && WindowsMediaPlayer1->hasVideo() && isVisible() &&
+                     !isMinimized();
   screenSaver_->setInhibited(video);
 }
