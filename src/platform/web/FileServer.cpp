@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include "platform/shell/FileNames.h"
 
 namespace web {
 
@@ -57,8 +56,8 @@ void pump(QTcpSocket* socket, QIODevice* source, bool finished) {
 
 // Opens a regular file without following it into a FIFO or a device (the
 // check and the open are one step), or returns null.
-QFile* openRegular(const QString& path, QObject* parent) {
-  const int fd = ::open(shell::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+QFile* openRegular(const QByteArray& path, QObject* parent) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -81,7 +80,12 @@ FileServer& FileServer::instance() {
   return *server;
 }
 
-FileServer::FileServer() : server_(new QTcpServer(this)) {
+// The program's own files are resolved once, when the server starts.
+FileServer::FileServer()
+    : server_(new QTcpServer(this)),
+      programFiles_(resolveProgramFiles(
+          QCoreApplication::applicationDirPath(),
+          {QStringLiteral("FLVPlayer.swf"), QStringLiteral("Games"), QStringLiteral("ruffle")})) {
   server_->listen(QHostAddress::LocalHost, 0);
   connect(server_, &QTcpServer::newConnection, this, [this] {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
@@ -177,8 +181,9 @@ void FileServer::answer(QTcpSocket* socket, const QByteArray& request) {
   }
 
   const QString path = requestLocalPath(rawPath);
-  if (!localAccessAllows(origin.access, path)) return refuse(socket, 404, "Not Found");
-  QFile* file = openRegular(path, socket);
+  const QByteArray real = localAccessFile(origin.access, path, programFiles_);
+  if (real.isEmpty()) return refuse(socket, 404, "Not Found");
+  QFile* file = openRegular(real, socket);
   if (!file) return refuse(socket, 404, "Not Found");
   socket->write(head(200, "OK", contentType(path), file->size()));
   if (!get) {

@@ -3,7 +3,8 @@
 // 127.0.0.1 with a port the system picks, and one origin per page session,
 // told apart by the random token in its host name. An origin serves its
 // page text at "/", its fetched web address at "/?web" and the local files
-// its access allows at their own paths; every other request is refused.
+// its access allows at their own paths (the program's own files from where
+// their links lead); every other request is refused.
 
 #include <QByteArray>
 #include <QHash>
@@ -37,6 +38,7 @@ class FileServer : public QObject {
   QTcpServer* server_;
   QNetworkAccessManager* network_ = nullptr;
   QHash<QString, Origin> origins_;  // by "host:port"
+  ProgramFiles programFiles_;       // served wherever their links lead
 };
 
 }  // namespace web

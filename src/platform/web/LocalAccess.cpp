@@ -1,5 +1,6 @@
 #include "platform/web/LocalAccess.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -43,19 +44,52 @@ int hexValue(char c) {
 
 }  // namespace
 
-bool localAccessAllows(const LocalAccess& access, const QString& path) {
-  if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0))) return false;
+ProgramFiles resolveProgramFiles(const QString& folder, const QStringList& entries) {
+  ProgramFiles program;
+  const auto add = [&](const QString& path) {
+    const QByteArray real = realPath(path);
+    if (!real.isEmpty() && isRegularFile(real)) program.real.insert(QDir::cleanPath(path), real);
+  };
+  for (const QString& entry : entries) {
+    const QString path = folder + QLatin1Char('/') + entry;
+    DIR* dir = ::opendir(shell::encodeName(path).constData());
+    if (!dir) {
+      add(path);
+      continue;
+    }
+    while (const dirent* e = ::readdir(dir))
+      if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+        add(path + QLatin1Char('/') + shell::decodeName(e->d_name));
+    ::closedir(dir);
+  }
+  return program;
+}
+
+QByteArray localAccessFile(const LocalAccess& access, const QString& path, const ProgramFiles& program) {
+  if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0))) return QByteArray();
   // A run of separators names one, but no step may climb or stand still.
   for (const QString& step : path.split(QLatin1Char('/')))
-    if (step == QLatin1String(".") || step == QLatin1String("..")) return false;
+    if (step == QLatin1String(".") || step == QLatin1String("..")) return QByteArray();
+  const QString named = QDir::cleanPath(path);
+  if (const auto it = program.real.constFind(named); it != program.real.constEnd()) {
+    const QString folder = named.left(qMax(named.lastIndexOf(QLatin1Char('/')), 1));
+    for (const QString& f : access.folders)
+      if (QDir::cleanPath(f) == folder) return *it;
+    for (const QString& f : access.files)
+      if (QDir::cleanPath(f) == named) return *it;
+  }
   const QByteArray real = realPath(path);
-  if (real.isEmpty() || !isRegularFile(real)) return false;
+  if (real.isEmpty() || !isRegularFile(real)) return QByteArray();
   for (const QString& file : access.files)
-    if (realPath(file) == real) return true;
+    if (realPath(file) == real) return real;
   const QByteArray parent = parentOf(real);
   for (const QString& folder : access.folders)
-    if (realPath(folder) == parent) return true;
-  return false;
+    if (realPath(folder) == parent) return real;
+  return QByteArray();
+}
+
+bool localAccessAllows(const LocalAccess& access, const QString& path) {
+  return !localAccessFile(access, path).isEmpty();
 }
 
 QString originPath(const QString& localPath) {

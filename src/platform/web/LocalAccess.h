@@ -4,7 +4,9 @@
 // origin of their own, http://<token>.localhost:<port>/, whose paths are the
 // local paths and which serves only the files allowed here.
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,11 +19,28 @@ struct LocalAccess {
   QString webAddress;   // an http(s) address fetched by the program, served at "/?web"
 };
 
-// Whether access lets a page read the local file at path. Only absolute
-// paths without "." or ".." steps, of regular files, count, compared after resolving symbolic
+// The program's own files beside it (the player movie, the games' folder,
+// Ruffle's folder), trusted wherever their links lead, as distribution
+// packages lay out shared data: each by its path beside the program, with
+// the real path it was resolved to once.
+struct ProgramFiles {
+  QHash<QString, QByteArray> real;
+};
+
+// Resolves the entries of folder: a file itself, a folder's regular files
+// (not below). Entries that are missing or not regular files are left out.
+ProgramFiles resolveProgramFiles(const QString& folder, const QStringList& entries);
+
+// The file a page's request for path opens, by its real path, or empty when
+// access does not let the page read it. Only absolute paths without "." or
+// ".." steps, of regular files, count, compared after resolving symbolic
 // links, so a link planted in an allowed folder reaches nothing outside it.
+// A program file is the exception: it is read by the real path it was
+// resolved to, where access allows the folder (or the file) it is listed in.
 // Paths are taken through their own bytes (shell::encodeName), so names that
 // are not UTF-8 are allowed or refused as any other.
+QByteArray localAccessFile(const LocalAccess& access, const QString& path,
+                           const ProgramFiles& program = ProgramFiles());
 bool localAccessAllows(const LocalAccess& access, const QString& path);
 
 // A local path as the path of an address on an origin: the name's bytes

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,6 +61,56 @@ TEST_F(LocalAccessTest, OnlyRegularFilesDirectlyInTheFoldersAndTheNamedFiles) {
   for (const auto& c : cases) EXPECT_EQ(web::localAccessAllows(access, root + c.path), c.allowed) << c.path;
   EXPECT_FALSE(web::localAccessAllows(access, "games/a.swf"));  // relative
   EXPECT_FALSE(web::localAccessAllows(web::LocalAccess(), root + "/games/a.swf"));
+}
+
+// The program's folder as a distribution lays it out: its player movie, its
+// games' folder and Ruffle's files are links into shared data. They are read
+// where their links lead; nothing else in the folder is, and a page reads
+// them only where it may read the folder they are listed in.
+TEST_F(LocalAccessTest, TheProgramsOwnFilesAreReadWhereverTheirLinksLead) {
+  ASSERT_TRUE(QDir(root).mkpath("share/games") && QDir(root).mkpath("share/js") &&
+              QDir(root).mkpath("prog/ruffle"));
+  for (const char* name :
+       {"share/player.swf", "share/games/Games.html", "share/games/b.swf", "share/js/ruffle.js"})
+    ASSERT_TRUE(write(root + "/" + name, "x"));
+  const auto link = [&](const char* target, const char* name) {
+    ASSERT_TRUE(QFile::link(root + "/" + target, root + "/prog/" + name)) << name;
+  };
+  link("share/player.swf", "FLVPlayer.swf");
+  link("share/games", "Games");
+  link("share/js/ruffle.js", "ruffle/ruffle.js");
+  link("outside.txt", "Options.ini");  // a link that is not one of the program's files
+  const QString prog = root + "/prog";
+  const web::ProgramFiles program =
+      web::resolveProgramFiles(prog, {"FLVPlayer.swf", "Games", "ruffle", "missing.swf"});
+  link("outside.txt", "ruffle/later.js");  // made after the files were resolved
+
+  web::LocalAccess pages;  // what the FLV page and the Games page read
+  pages.folders << prog << prog + "/Games/" << prog + "/ruffle";
+  const QByteArray share = QFile::encodeName(QFileInfo(root + "/share").canonicalFilePath());
+  struct Case {
+    const char* path;
+    QByteArray opened;
+  } cases[] = {
+      {"/FLVPlayer.swf", share + "/player.swf"},
+      {"//FLVPlayer.swf", share + "/player.swf"},
+      {"/Games/Games.html", share + "/games/Games.html"},
+      {"/Games/b.swf", share + "/games/b.swf"},
+      {"/ruffle/ruffle.js", share + "/js/ruffle.js"},
+      {"/Options.ini", ""},
+      {"/ruffle/later.js", ""},
+      {"/Games/../FLVPlayer.swf", ""},
+      {"/missing.swf", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(web::localAccessFile(pages, prog + c.path, program), c.opened) << c.path;
+  // Without the table every one of them is a link leading out, refused.
+  EXPECT_EQ(web::localAccessFile(pages, prog + "/FLVPlayer.swf"), "");
+  // A page that may not read the games' folder does not read it through the table.
+  web::LocalAccess flv;
+  flv.folders << prog << prog + "/ruffle";
+  EXPECT_EQ(web::localAccessFile(flv, prog + "/Games/b.swf", program), "");
+  EXPECT_EQ(web::localAccessFile(flv, prog + "/FLVPlayer.swf", program), share + "/player.swf");
 }
 
 TEST(LocalOrigin, LocalPathsMapToTheOriginAndBack) {
