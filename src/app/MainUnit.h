@@ -179,6 +179,10 @@ class TMainForm : public QMainWindow {
   void LoadUpTimerTimer();
   // Takes a file as the command line's: an existing file opens a second later.
   void TakeCommandLineFile(const QString& path);
+  // Takes the command line's files (app/CommandLineFiles.cpp): the first
+  // opens a second later, several or a playlist's entries fill the file list
+  // in their order, a folder shows in the Files tab and its first file plays.
+  void TakeCommandLineFiles(const QStringList& paths);
   void PageControl1Change();
   void applyListFontSize(int points);
   // The window size for a screen of the given width.
@@ -376,7 +380,7 @@ class TMainForm : public QMainWindow {
   // it back if the tray goes away meanwhile (app/Tray.cpp).
   void watchTrayWhileHidden();
   QRect trayPlace_;
-  QTimer* trayWatch_ = nullptr;
+  bool trayWatched_ = false;
   bool closing_ = false;
 };
 

@@ -90,7 +90,8 @@ void MediaControls::refresh() {
   }
   lastPosition_ = now;
   sinceLast_.start();
-  if (s.status == Status::Stopped)
+  // Only playing moves the time: a paused or stopped player is not woken.
+  if (s.status != Status::Playing)
     poll_->stop();
   else if (!poll_->isActive())
     poll_->start();

@@ -2,7 +2,6 @@
 // mini control window, and the About and home page commands.
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <utility>
 
 #include "app/AboutUnit.h"
@@ -48,7 +47,6 @@ void TMainForm::TrayIcon1Click() {
     watchTrayWhileHidden();
     return;
   }
-  if (trayWatch_) trayWatch_->stop();
   // Shown in its last state (a maximised window stays maximised), never
   // iconified: the minimised mark goes before the window is mapped, so the
   // platform has no minimising of its own to report afterwards. It comes back
@@ -71,22 +69,14 @@ void TMainForm::TrayIcon1Click() {
 }
 
 // A tray that goes away (its panel ended or crashed) would leave the window
-// out of reach, so while hidden the window looks for it every two seconds and
-// comes back when it has gone.
+// out of reach, so while hidden the window comes back when the tray icon
+// tells that its host has gone.
 void TMainForm::watchTrayWhileHidden() {
-  if (!trayWatch_) {
-    trayWatch_ = new QTimer(this);
-    trayWatch_->setInterval(2000);
-    connect(trayWatch_, &QTimer::timeout, this, [this] {
-      if (isVisible()) {
-        trayWatch_->stop();
-      } else if (!toolkit::TTrayIcon::available()) {
-        trayWatch_->stop();
-        TrayIcon1Click();
-      }
-    });
-  }
-  trayWatch_->start();
+  if (trayWatched_) return;
+  trayWatched_ = true;
+  connect(TrayIcon1, &toolkit::TTrayIcon::OnHostChange, this, [this] {
+    if (!isVisible() && trayPlace_.isValid() && !toolkit::TTrayIcon::available()) TrayIcon1Click();
+  });
 }
 
 void TMainForm::TrayPopupPopup() {

@@ -151,6 +151,7 @@ TEST_F(TrayTest, WithoutATrayTheWindowOnlyMinimisesAndATrayThatGoesBringsItBack)
   MainForm->TrayIcon1Click();
   ASSERT_FALSE(mainShown());
   trayThere = false;
+  emit MainForm->TrayIcon1->OnHostChange();  // as the icon's window tells when its host ends
   EXPECT_TRUE(waitUntil([this] { return mainShown(); }, 3000)) << "the tray went away, the window stayed hidden";
   EXPECT_EQ(showHide(), "Hide");
 }

@@ -1,6 +1,8 @@
 #include "platform/toolkit/TrayIcon.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -11,6 +13,7 @@ namespace toolkit {
 namespace {
 // The object name Qt gives the window of an XEmbed tray icon.
 const char* const kIconWindowName = "QSystemTrayIconSys";
+const char* const kNotifierWatcher = "org.kde.StatusNotifierWatcher";
 
 std::function<bool()>& availabilityProbe() {
   static std::function<bool()> probe;
@@ -25,9 +28,23 @@ bool TTrayIcon::available() {
 
 void TTrayIcon::setAvailabilityForTesting(std::function<bool()> probe) { availabilityProbe() = std::move(probe); }
 
-TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent), lookAgain_(new QTimer(this)) {
-  lookAgain_->setInterval(1000);
-  connect(lookAgain_, &QTimer::timeout, this, [this] { watchIconWindow(); });
+TTrayIcon::TTrayIcon(QObject* parent) : QObject(parent) {
+  // A StatusNotifier host draws the icon in its own process: its coming and
+  // going is its service's name on the session bus.
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    auto* host = new QDBusServiceWatcher(kNotifierWatcher, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(host, &QDBusServiceWatcher::serviceOwnerChanged, this, &TTrayIcon::OnHostChange);
+  }
+}
+
+void TTrayIcon::lookForIconWindow(bool on) {
+  if (on == looking_) return;
+  looking_ = on;
+  if (on)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
 }
 
 void TTrayIcon::setIcon(const QIcon& icon) {
@@ -70,7 +87,7 @@ void TTrayIcon::Show() {
 
 void TTrayIcon::Hide() {
   visible_ = false;
-  lookAgain_->stop();
+  lookForIconWindow(false);
   if (icon_) icon_->hide();
 }
 
@@ -78,7 +95,7 @@ void TTrayIcon::watchIconWindow() {
   if (iconWindow_) return;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String(kIconWindowName)) {
-      lookAgain_->stop();
+      lookForIconWindow(false);
       iconWindow_ = w;
       w->setMouseTracking(true);
       w->installEventFilter(this);
@@ -88,10 +105,21 @@ void TTrayIcon::watchIconWindow() {
               [this] { QTimer::singleShot(0, this, [this] { watchIconWindow(); }); });
       return;
     }
-  if (visible_ && !lookAgain_->isActive()) lookAgain_->start();
+  if (visible_) lookForIconWindow(true);
 }
 
 bool TTrayIcon::eventFilter(QObject* watched, QEvent* e) {
+  // Qt shows the icon's window once a tray host has taken it.
+  if (looking_ && e->type() == QEvent::Show && watched->isWidgetType() &&
+      watched->objectName() == QLatin1String(kIconWindowName)) {
+    watchIconWindow();
+    emit OnHostChange();
+    return false;
+  }
+  // Qt hides the icon's window (and lets its native window go) when the tray
+  // host has gone.
+  if (watched == iconWindow_ && (e->type() == QEvent::Hide || e->type() == QEvent::Show))
+    QTimer::singleShot(0, this, &TTrayIcon::OnHostChange);
   if (watched == icon_ && e->type() == QEvent::ToolTip && !iconWindow_) {
     watchIconWindow();
     if (visible_) emit OnMouseMove();

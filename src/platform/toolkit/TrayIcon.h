@@ -15,7 +15,6 @@
 
 class QMenu;
 class QSystemTrayIcon;
-class QTimer;
 class QWidget;
 
 namespace toolkit {
@@ -40,6 +39,10 @@ class TTrayIcon : public QObject {
  signals:
   void OnClick();
   void OnMouseMove();
+  // A tray host may have come or gone: available() may answer otherwise now.
+  // Told by the events of the icon's window and of the desktop's
+  // StatusNotifier service, so nothing has to look every so often.
+  void OnHostChange();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -50,9 +53,10 @@ class TTrayIcon : public QObject {
 
   QSystemTrayIcon* icon_ = nullptr;  // created on first Show
   QPointer<QWidget> iconWindow_;
-  // Looks for the icon's window again while there is none: a tray host that
-  // starts after the program gets the icon without telling anyone.
-  QTimer* lookAgain_ = nullptr;
+  // While there is no icon window, the application's windows are watched
+  // for the one Qt makes when a tray host starts after the program.
+  void lookForIconWindow(bool on);
+  bool looking_ = false;
   QIcon picture_;
   QString tip_;
   QMenu* menu_ = nullptr;
