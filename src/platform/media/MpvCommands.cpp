@@ -6,8 +6,8 @@
 
 namespace media::detail {
 
-int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, const QByteArray& options,
-             int64_t* entry) {
+int loadFileAsync(mpv_handle* mpv, uint64_t reply, const QByteArray& address, const char* flags,
+                  const QByteArray& options) {
   mpv_node values[4];
   char* keys[4];
   int n = 0;
@@ -25,17 +25,16 @@ int loadFile(mpv_handle* mpv, const QByteArray& address, const char* flags, cons
   mpv_node cmd;
   cmd.format = MPV_FORMAT_NODE_MAP;
   cmd.u.list = &list;
-  mpv_node result;
-  const int r = mpv_command_node(mpv, &cmd, &result);
-  if (r < 0) return r;
-  *entry = 0;
-  if (result.format == MPV_FORMAT_NODE_MAP)
-    for (int i = 0; i < result.u.list->num; ++i)
-      if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
-          result.u.list->values[i].format == MPV_FORMAT_INT64)
-        *entry = result.u.list->values[i].u.int64;
-  mpv_free_node_contents(&result);
-  return r;
+  return mpv_command_node_async(mpv, reply, &cmd);  // mpv copies the command
+}
+
+int64_t loadedEntry(const mpv_node& result) {
+  if (result.format != MPV_FORMAT_NODE_MAP) return 0;
+  for (int i = 0; i < result.u.list->num; ++i)
+    if (std::strcmp(result.u.list->keys[i], "playlist_entry_id") == 0 &&
+        result.u.list->values[i].format == MPV_FORMAT_INT64)
+      return result.u.list->values[i].u.int64;
+  return 0;
 }
 
 void allowNetwork(mpv_handle* mpv, bool on) {
@@ -49,7 +48,8 @@ void allowNetwork(mpv_handle* mpv, bool on) {
   mpv_node options;
   options.format = MPV_FORMAT_NODE_MAP;
   options.u.list = &list;
-  for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"}) mpv_set_property(mpv, option, MPV_FORMAT_NODE, &options);
+  for (const char* option : {"stream-lavf-o", "demuxer-lavf-o"})
+    mpv_set_property_async(mpv, 0, option, MPV_FORMAT_NODE, &options);  // mpv copies the value
 }
 
 QVariant nodeToVariant(const mpv_node& node) {

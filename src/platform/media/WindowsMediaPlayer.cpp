@@ -56,8 +56,9 @@ enum Observed : uint64_t {
   kDuration,
   kBuffering,
 };
-// reply_userdata of the subtitle files' sub-add commands, counted from here.
-constexpr uint64_t kFirstSubtitleReply = 1000;
+// reply_userdata of the commands whose replies are read (loadfile, sub-add),
+// counted from here.
+constexpr uint64_t kFirstReply = 1000;
 
 // Options every entry is loaded with: they hold for that file only (mpv puts
 // back the values from before at the file's end), so each file starts with
@@ -150,14 +151,23 @@ struct TWindowsMediaPlayer::Impl {
   bool playingItem = false;
   bool subtitlesIssued = true;  // the item's subtitle files went to mpv
   uint64_t loads = 0;           // counts the items opened: replies of one gone are dropped
-  struct SubtitleReply {
-    QString path;
+  // The commands whose replies are awaited: the item's loadfile commands
+  // (the entry's index) and its subtitle files (the file).
+  struct Reply {
     uint64_t load;
+    qsizetype entry = -1;
+    QString subtitle;
   };
-  QHash<uint64_t, SubtitleReply> subtitleReplies;
-  uint64_t nextReply = kFirstSubtitleReply;
+  QHash<uint64_t, Reply> replies;
+  uint64_t nextReply = kFirstReply;
   void addSubtitle(const QString& path, bool select);
-  void commandReplied(uint64_t reply, int error);
+  void commandReplied(const mpv_event& e);
+  void loaded(qsizetype index, int64_t entry);
+  void loadFailed();
+  // The highest playlist entry id mpv has given: it numbers new entries on
+  // from it, one by one.
+  int64_t lastEntry = 0;
+  void noteEntry(int64_t entry) { lastEntry = qMax(lastEntry, entry); }
 
   detail::TrackList trackList;  // as mpv last listed it
   void setTracks(const detail::TrackList& list);
@@ -346,6 +356,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
   switch (e.event_id) {
     case MPV_EVENT_START_FILE:
       startedEntry = static_cast<mpv_event_start_file*>(e.data)->playlist_entry_id;
+      noteEntry(startedEntry);
       playingItem = itemEntries.contains(startedEntry);
       forgetFileValues();  // mpv reports the new file's once it has them
       changed(tracker.startFile(startedEntry));
@@ -364,6 +375,9 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
     case MPV_EVENT_END_FILE: {
       const auto* f = static_cast<mpv_event_end_file*>(e.data);
       forgetFileValues();
+      noteEntry(f->playlist_entry_id);
+      if (f->playlist_insert_num_entries > 0)
+        noteEntry(f->playlist_insert_id + f->playlist_insert_num_entries - 1);
       if (f->reason == MPV_END_FILE_REASON_REDIRECT && itemEntries.contains(f->playlist_entry_id))
         for (int i = 0; i < f->playlist_insert_num_entries; ++i) itemEntries << f->playlist_insert_id + i;
       bool error = false;
@@ -419,7 +433,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
       checkEntry(static_cast<mpv_event_hook*>(e.data)->id);
       break;
     case MPV_EVENT_COMMAND_REPLY:
-      commandReplied(e.reply_userdata, e.error);
+      commandReplied(e);
       break;
     case MPV_EVENT_CLIENT_MESSAGE: {
       const auto* m = static_cast<mpv_event_client_message*>(e.data);
@@ -486,11 +500,10 @@ void TWindowsMediaPlayer::Impl::checkEntry(uint64_t hook) {
 void TWindowsMediaPlayer::Impl::load() {
   // A paused player plays the new item. Only then: setting pause, even to
   // its own value, has mpv draw the current frame again.
-  if (paused) {
-    int no = 0;
-    mpv_set_property(mpv, "pause", MPV_FORMAT_FLAG, &no);
-    paused = false;
-  }
+  // Nothing here waits for mpv: its core may be busy (at a file's end it
+  // plays out the audio output's buffer), and mpv runs the commands in the
+  // order given.
+  if (paused) setPause(false);
   const detail::LoadPlan plan = detail::planLoad(url);
   // A local file reaches no network, whatever playlist or reference it holds.
   // (Set only on a change: each change is passed to all of mpv's parts.)
@@ -504,16 +517,21 @@ void TWindowsMediaPlayer::Impl::load() {
     firstOptions += "start=" + QByteArray::number(extras.startSeconds, 'f', 3);
   }
   startPending = false;
+  ++loads;
+  // The entries' ids are known before mpv's replies: it numbers them on from
+  // the last it gave. A reply that says otherwise (an id given meanwhile)
+  // puts it right.
   QList<int64_t> entries;
   for (qsizetype i = 0; !plan.failed && i < plan.entries.size(); ++i) {
-    int64_t entry = 0;
     const QByteArray own = i == 0 ? firstOptions : QByteArray();
     const QByteArray options = own.isEmpty() ? QByteArray(kPerFileOptions) : own + ',' + kPerFileOptions;
-    if (detail::loadFile(mpv, plan.entries[i], i == 0 ? "replace" : "append", options, &entry) < 0) break;
-    entries << entry;
+    const uint64_t reply = nextReply++;
+    if (detail::loadFileAsync(mpv, reply, plan.entries[i], i == 0 ? "replace" : "append", options) < 0) break;
+    replies.insert(reply, {loads, i, {}});
+    entries << ++lastEntry;
   }
-  ++loads;
   itemEntries = entries;
+  issued = entries;
   playingItem = false;
   subtitlesIssued = false;
   subDelay = 0;
@@ -522,12 +540,13 @@ void TWindowsMediaPlayer::Impl::load() {
   if (plan.failed || entries.size() != plan.entries.size()) {
     // Whatever was playing goes: the control holds the failed item now.
     if (tracker.open() || !entries.isEmpty()) command({"stop"});
+    issued.clear();
+    itemEntries.clear();
     tracker.loadIssued({});
     changed(tracker.force(psReady));
     emit q->OnMediaError(url);
     return;
   }
-  issued = entries;
   network = plan.network;
   tracker.loadIssued(entries);
 }
@@ -563,17 +582,47 @@ void TWindowsMediaPlayer::Impl::addSubtitle(const QString& path, bool select) {
     emit q->OnSubtitleError(path);
     return;
   }
-  subtitleReplies.insert(reply, {path, loads});
+  replies.insert(reply, {loads, -1, path});
 }
 
-void TWindowsMediaPlayer::Impl::commandReplied(uint64_t reply, int error) {
-  const auto it = subtitleReplies.constFind(reply);
-  if (it == subtitleReplies.cend()) return;
-  const SubtitleReply r = *it;
-  subtitleReplies.erase(it);
+void TWindowsMediaPlayer::Impl::commandReplied(const mpv_event& e) {
+  const auto it = replies.constFind(e.reply_userdata);
+  if (it == replies.cend()) return;
+  const Reply r = *it;
+  replies.erase(it);
   // A reply for an item that has gone (another file, a stop) says nothing
-  // of the file playing now.
-  if (error < 0 && r.load == loads && tracker.open()) emit q->OnSubtitleError(r.path);
+  // of the one open now.
+  if (r.load != loads) return;
+  if (r.entry >= 0) {
+    if (e.error < 0)
+      loadFailed();
+    else
+      loaded(r.entry, detail::loadedEntry(static_cast<mpv_event_command*>(e.data)->result));
+  } else if (e.error < 0 && tracker.open()) {
+    emit q->OnSubtitleError(r.subtitle);
+  }
+}
+
+void TWindowsMediaPlayer::Impl::loaded(qsizetype index, int64_t entry) {
+  noteEntry(entry);
+  if (index >= issued.size() || entry == 0 || issued[index] == entry) return;
+  const int64_t expected = issued[index];
+  issued[index] = entry;
+  if (const qsizetype at = itemEntries.indexOf(expected); at >= 0) itemEntries[at] = entry;
+  // The reply comes before the entry starts; the item has not begun yet.
+  if (!playingItem) tracker.loadIssued(issued);
+}
+
+// mpv refused an entry of the item (the others may be playing): the control
+// holds the failed item now.
+void TWindowsMediaPlayer::Impl::loadFailed() {
+  if (issued.isEmpty()) return;  // told once
+  issued.clear();
+  itemEntries.clear();
+  command({"stop"});
+  tracker.loadIssued({});
+  changed(tracker.force(psReady));
+  emit q->OnMediaError(url);
 }
 
 void TWindowsMediaPlayer::Impl::setTracks(const detail::TrackList& list) {
@@ -687,6 +736,11 @@ QList<Track> TWindowsMediaPlayer::tracks(Track::Kind kind) const {
 void TWindowsMediaPlayer::selectTrack(Track::Kind kind, int64_t id) {
   if (!d_->tracker.open()) return;
   d_->setAsync(kind == Track::Kind::Audio ? "aid" : "sid", id > 0 ? QByteArray::number(id) : "no");
+  // The choice shows at once, so that a second press of a key that cycles
+  // the tracks goes on from it before mpv has listed it.
+  detail::TrackList list = d_->trackList;
+  for (Track& t : kind == Track::Kind::Audio ? list.audio : list.subtitles) t.selected = t.id == id;
+  d_->setTracks(list);
 }
 
 void TWindowsMediaPlayer::addSubtitleFile(const QString& path) {

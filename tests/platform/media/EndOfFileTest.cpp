@@ -1,6 +1,6 @@
 // The user-interface thread at a file's end: mpv's core plays out its audio
 // output's buffer then (about 0.4 s), and nothing the window does at that
-// moment may wait for it.
+// moment (reading the position, opening the next file) may wait for it.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -94,6 +94,29 @@ TEST_F(EndOfFile, TheWindowGoesOnAnsweringAtTheEndOfAnAudioFile) {
   EXPECT_LT(probe.longest(), 100);
   EXPECT_EQ(player_->controls.currentPosition(), 0.0);
   EXPECT_EQ(player_->currentMedia.duration(), 0.0);
+}
+
+TEST_F(EndOfFile, OpeningTheNextFileRightAtTheEndDoesNotWaitEither) {
+  const QString file = dir_->filePath("short.wav");
+  LoopProbe probe;
+  qint64 openedIn = -1;
+  QObject::connect(player_, &TWindowsMediaPlayer::OnStatusChange, [&] {
+    if (player_->playState() != media::psMediaEnded || openedIn >= 0) return;
+    QElapsedTimer t;
+    t.start();
+    player_->setURL(file);  // as a click on the next file at that moment
+    openedIn = t.elapsed();
+  });
+  player_->setURL(file);
+  ASSERT_TRUE(waitUntil([&] { return player_->playState() == media::psPlaying; }));
+  probe.reset();
+  ASSERT_TRUE(waitUntil([&] { return openedIn >= 0; }));
+  ASSERT_TRUE(waitUntil([&] { return player_->playState() == media::psPlaying; }));
+  std::printf("opening at the end took %lld ms, longest stall %lld ms\n", openedIn, probe.longest());
+  EXPECT_LT(openedIn, 50);
+  EXPECT_LT(probe.longest(), 100);
+  EXPECT_EQ(states_.mid(states_.indexOf(media::psMediaEnded)),
+            (QList<int>{media::psMediaEnded, media::psTransitioning, media::psPlaying}));
 }
 
 }  // namespace
