@@ -4,9 +4,7 @@
 #include <mpv/stream_cb.h>
 
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -14,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <clocale>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -23,11 +20,9 @@
 #include "platform/media/MidiStream.h"
 #include "platform/media/MpvCommands.h"
 #include "platform/media/MpvRenderWidget.h"
-#include "platform/media/PlayState.h"
 #include "platform/media/PlayerAccess.h"
-#include "platform/media/Tracks.h"
+#include "platform/media/PlayerImpl.h"
 #include "platform/media/VideoOutput.h"
-#include "platform/shell/FileNames.h"
 
 namespace media {
 namespace {
@@ -56,17 +51,10 @@ enum Observed : uint64_t {
   kDuration,
   kBuffering,
 };
-// reply_userdata of the commands whose replies are read (loadfile, sub-add),
-// counted from here.
-constexpr uint64_t kFirstReply = 1000;
-
 // Options every entry is loaded with: they hold for that file only (mpv puts
 // back the values from before at the file's end), so each file starts with
 // no subtitle delay, the normal subtitle size and its own track choice.
 constexpr const char kPerFileOptions[] = "sub-delay=0,sub-scale=1,aid=auto,sid=auto";
-
-constexpr double kSlowest = 0.25, kFastest = 4.0;
-constexpr double kSmallestSubtitles = 0.25, kLargestSubtitles = 4.0;
 
 // A playlist entry that may not be opened is sent here, a stream that never
 // opens: mpv reports the entry as failed and goes on to the next.
@@ -105,122 +93,6 @@ detail::EndReason endReason(int r) {
 }
 
 }  // namespace
-
-struct TWindowsMediaPlayer::Impl {
-  explicit Impl(TWindowsMediaPlayer* player) : q(player), output(detail::chooseVideoOutput()) {}
-
-  TWindowsMediaPlayer* q;
-  VideoOutput output;
-  QWidget* surface = nullptr;
-  detail::MpvRenderWidget* render = nullptr;  // the surface, for the render API
-  detail::FullScreenHost* fullScreen = nullptr;
-
-  mpv_handle* mpv = nullptr;
-  bool mpvFailed = false;
-  std::atomic<bool> wakeupPending{false};
-  bool draining = false;
-  detail::PlayStateTracker tracker;
-
-  QByteArray chosenVo;  // the output mpv settled on for the first video
-  bool voPinned = false;
-  void pinVideoOutput();
-  // The item being played: the entries the player asked for (others come from
-  // a playlist among them) and whether it may reach the network.
-  QList<int64_t> issued;
-  bool network = false;
-  int lavfNetwork = -1;  // what libavformat's protocols were last set to
-  int64_t startedEntry = -1;
-  void checkEntry(uint64_t hook);
-
-  QByteArray chosenHwdec;  // the decoder mpv settled on for the first video
-  bool hwdecPinned = false;
-  void noteHardwareDecoder(const QByteArray& current);
-  void pinHardwareDecoder();
-
-  QString url;
-  bool autoStart = true;
-  // What setOpenExtras gave, until setURL takes it; then the item's own, kept
-  // for a play() that opens the item again (its start only for the first
-  // opening).
-  OpenExtras nextExtras;
-  OpenExtras extras;
-  bool startPending = false;
-  // The item's entries, with those a playlist among them brought in, and
-  // whether the current entry is one of them.
-  QList<int64_t> itemEntries;
-  bool playingItem = false;
-  bool subtitlesIssued = true;  // the item's subtitle files went to mpv
-  uint64_t loads = 0;           // counts the items opened: replies of one gone are dropped
-  // The commands whose replies are awaited: the item's loadfile commands
-  // (the entry's index) and its subtitle files (the file).
-  struct Reply {
-    uint64_t load;
-    qsizetype entry = -1;
-    QString subtitle;
-  };
-  QHash<uint64_t, Reply> replies;
-  uint64_t nextReply = kFirstReply;
-  void addSubtitle(const QString& path, bool select);
-  void commandReplied(const mpv_event& e);
-  void loaded(qsizetype index, int64_t entry);
-  void loadFailed();
-  // The highest playlist entry id mpv has given: it numbers new entries on
-  // from it, one by one.
-  int64_t lastEntry = 0;
-  void noteEntry(int64_t entry) { lastEntry = qMax(lastEntry, entry); }
-
-  detail::TrackList trackList;  // as mpv last listed it
-  void setTracks(const detail::TrackList& list);
-
-  double speed = 1;
-  double subDelay = 0;
-  double subScale = 1;
-  // What mpv's pause was last set to; nothing else changes it (mpv's own
-  // bindings are off).
-  bool paused = false;
-  void setPause(bool on) {
-    paused = on;
-    setAsync("pause", on ? "yes" : "no");
-  }
-  bool stretch = true;
-  bool mute = false;
-  int volume = 100;
-
-  bool ensure();
-  void drain();
-  void handle(const mpv_event& e);
-  bool restartPending = false;  // a playback-restart waits for the values after it
-  void flushRestart();
-  void load();
-  void stop();
-  void changed(bool stateChanged) {
-    if (stateChanged) emit q->OnStatusChange();
-  }
-  void doubleClick(int button, int shift, int x, int y);
-  QPoint messagePoint(const mpv_event_client_message& m) const;
-
-  // Position, length and buffering as mpv last reported them: reading them
-  // from mpv would wait on its core, which at a file's end is busy playing
-  // out the audio output's buffer for up to half a second.
-  double position = 0;
-  double length = 0;
-  int buffering = 100;
-  void forgetFileValues() {
-    position = 0;
-    length = 0;
-    buffering = 100;
-  }
-  void setAsync(const char* name, const QByteArray& value) {
-    const char* v = value.constData();
-    if (mpv) mpv_set_property_async(mpv, 0, name, MPV_FORMAT_STRING, &v);
-  }
-  void command(std::initializer_list<const char*> args) {
-    if (!mpv) return;
-    QList<const char*> a(args);
-    a.append(nullptr);
-    mpv_command_async(mpv, 0, a.data());
-  }
-};
 
 // mpv is made on first use, not with the control, so that start-up does not
 // wait for it.
@@ -363,11 +235,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
       break;
     case MPV_EVENT_FILE_LOADED:
       // The item's subtitle files go into its first entry that opens.
-      if (playingItem && !subtitlesIssued && tracker.open()) {
-        subtitlesIssued = true;
-        for (qsizetype i = 0; i < extras.subtitleFiles.size(); ++i)
-          addSubtitle(extras.subtitleFiles[i], i == extras.selectSubtitle);
-      }
+      if (playingItem && !subtitlesIssued && tracker.open()) addItemSubtitles();
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
       restartPending = true;
@@ -573,18 +441,6 @@ QPoint TWindowsMediaPlayer::Impl::messagePoint(const mpv_event_client_message& m
   return QPoint(qRound(pos.value("x").toDouble() / dpr), qRound(pos.value("y").toDouble() / dpr));
 }
 
-void TWindowsMediaPlayer::Impl::addSubtitle(const QString& path, bool select) {
-  // An absolute path: mpv takes no part of a file's name for a protocol.
-  const QByteArray file = shell::encodeName(QFileInfo(path).absoluteFilePath());
-  const uint64_t reply = nextReply++;
-  const char* args[] = {"sub-add", file.constData(), select ? "select" : "auto", nullptr};
-  if (mpv_command_async(mpv, reply, args) < 0) {
-    emit q->OnSubtitleError(path);
-    return;
-  }
-  replies.insert(reply, {loads, -1, path});
-}
-
 void TWindowsMediaPlayer::Impl::commandReplied(const mpv_event& e) {
   const auto it = replies.constFind(e.reply_userdata);
   if (it == replies.cend()) return;
@@ -623,12 +479,6 @@ void TWindowsMediaPlayer::Impl::loadFailed() {
   tracker.loadIssued({});
   changed(tracker.force(psReady));
   emit q->OnMediaError(url);
-}
-
-void TWindowsMediaPlayer::Impl::setTracks(const detail::TrackList& list) {
-  if (list == trackList) return;
-  trackList = list;
-  emit q->OnTracksChange();
 }
 
 TWindowsMediaPlayer::TWindowsMediaPlayer(QWidget* parent) : QWidget(parent), d_(new Impl(this)) {
@@ -724,62 +574,6 @@ VideoOutput TWindowsMediaPlayer::videoOutput() const { return d_->output; }
 void TWindowsMediaPlayer::setExtraOptions(const QList<QPair<QString, QString>>& options) {
   extraOptions() = options;
 }
-
-void TWindowsMediaPlayer::setOpenExtras(const OpenExtras& extras) { d_->nextExtras = extras; }
-
-// The tracks as mpv last listed them; asking mpv would wait on its core.
-QList<Track> TWindowsMediaPlayer::tracks(Track::Kind kind) const {
-  if (!d_->tracker.open()) return {};
-  return kind == Track::Kind::Audio ? d_->trackList.audio : d_->trackList.subtitles;
-}
-
-void TWindowsMediaPlayer::selectTrack(Track::Kind kind, int64_t id) {
-  if (!d_->tracker.open()) return;
-  d_->setAsync(kind == Track::Kind::Audio ? "aid" : "sid", id > 0 ? QByteArray::number(id) : "no");
-  // The choice shows at once, so that a second press of a key that cycles
-  // the tracks goes on from it before mpv has listed it.
-  detail::TrackList list = d_->trackList;
-  for (Track& t : kind == Track::Kind::Audio ? list.audio : list.subtitles) t.selected = t.id == id;
-  d_->setTracks(list);
-}
-
-void TWindowsMediaPlayer::addSubtitleFile(const QString& path) {
-  Impl* d = d_;
-  if (!d->tracker.open()) return;
-  // Kept with the item, so that playing it again brings the file back.
-  d->extras.subtitleFiles << path;
-  d->extras.selectSubtitle = int(d->extras.subtitleFiles.size() - 1);
-  if (d->subtitlesIssued) d->addSubtitle(path, true);  // else it goes with the item's when it has loaded
-}
-
-double TWindowsMediaPlayer::subtitleDelay() const { return d_->subDelay; }
-
-void TWindowsMediaPlayer::setSubtitleDelay(double seconds) {
-  if (!std::isfinite(seconds)) return;
-  d_->subDelay = seconds;
-  d_->setAsync("sub-delay", QByteArray::number(seconds, 'f', 3));
-}
-
-double TWindowsMediaPlayer::subtitleScale() const { return d_->subScale; }
-
-void TWindowsMediaPlayer::setSubtitleScale(double factor) {
-  if (!std::isfinite(factor)) return;
-  d_->subScale = std::clamp(factor, kSmallestSubtitles, kLargestSubtitles);
-  d_->setAsync("sub-scale", QByteArray::number(d_->subScale, 'f', 3));
-}
-
-double TWindowsMediaPlayer::speed() const { return d_->speed; }
-
-void TWindowsMediaPlayer::setSpeed(double speed) {
-  if (!std::isfinite(speed)) return;
-  speed = std::clamp(speed, kSlowest, kFastest);
-  if (speed == d_->speed) return;
-  d_->speed = speed;
-  d_->setAsync("speed", QByteArray::number(speed, 'f', 3));
-  emit OnSpeedChange();
-}
-
-bool TWindowsMediaPlayer::hasVideo() const { return d_->tracker.open() && d_->trackList.hasVideo; }
 
 bool TWindowsMediaPlayer::Settings::autoStart() const { return p_->d_->autoStart; }
 void TWindowsMediaPlayer::Settings::setAutoStart(bool on) { p_->d_->autoStart = on; }
