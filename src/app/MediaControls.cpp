@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 
 #include "app/AfterModal.h"
 #include "app/DesktopEntry.h"
@@ -35,6 +36,14 @@ Status mediaStatusFor(int playState) {
 QString mediaAddressFor(const QString& playerUrl) {
   if (playerUrl.isEmpty() || playerUrl.contains(QLatin1String("://"))) return playerUrl;
   return QUrl::fromLocalFile(playerUrl).toString(QUrl::FullyEncoded);
+}
+
+qint64 busMicroseconds(double seconds) {
+  // The largest double below 2^63, so that the conversion is defined.
+  constexpr double kLargest = 9223372036854774784.0;
+  const double us = seconds * 1e6;
+  if (!(us > 0)) return 0;
+  return us >= kLargest ? std::numeric_limits<qint64>::max() : qint64(us);
 }
 
 namespace {
@@ -71,7 +80,7 @@ void MediaControls::refresh() {
   s.url = mediaAddressFor(url);
   s.title = shell::namePart(url);
   const double length = player->currentMedia.duration();
-  s.lengthUs = qint64(length * kMicro);
+  s.lengthUs = busMicroseconds(length);
   s.volume = player->settings.volume() / 100.0;
   s.rate = player->speed();
   s.canGoNext = form_->FileListBox1->count() > 0;
@@ -129,13 +138,13 @@ void MediaControls::setPosition(qint64 us) {
   // As the rewind button does: the player and the bar at once, no seek delay.
   const double seconds = us / kMicro;
   form_->WindowsMediaPlayer1->controls.setCurrentPosition(seconds);
-  form_->ScrollBar1->setValue(int(seconds));
+  form_->ScrollBar1->setValue(int(qBound<double>(0, seconds, form_->ScrollBar1->maximum())));
   lastPosition_ = us;
   sinceLast_.start();
 }
 
 qint64 MediaControls::position() const {
-  return qint64(form_->WindowsMediaPlayer1->controls.currentPosition() * kMicro);
+  return busMicroseconds(form_->WindowsMediaPlayer1->controls.currentPosition());
 }
 
 void MediaControls::setVolume(double volume) {

@@ -17,6 +17,9 @@ shell::MediaState::Status mediaStatusFor(int playState);
 // The address the media controls show for what the player holds: a file as
 // a file:// address, anything else as it is.
 QString mediaAddressFor(const QString& playerUrl);
+// Seconds as the bus's microseconds: a time that is not a number or is
+// negative is 0, one beyond what the bus can carry is its largest.
+qint64 busMicroseconds(double seconds);
 
 class MediaControls : public QObject, public shell::MediaCommands {
   Q_OBJECT

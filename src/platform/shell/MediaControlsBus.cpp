@@ -6,7 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
+#include <QtNumeric>
 #include <cmath>
+#include <limits>
 
 namespace shell {
 namespace {
@@ -117,7 +119,10 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
   }
   QVariantMap metadata() const { return metadataOf(state(), bus_->trackId()); }
   double volume() const { return state().volume; }
-  void setVolume(double v) { bus_->commands()->setVolume(qBound(0.0, v, 1.0)); }
+  void setVolume(double v) {
+    if (!std::isfinite(v)) return;
+    bus_->commands()->setVolume(qBound(0.0, v, 1.0));
+  }
   qlonglong position() const { return bus_->commands()->position(); }
   bool canGoNext() const { return state().canGoNext; }
   bool canPlay() const { return state().canPlay; }
@@ -131,9 +136,14 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
   void Stop() { bus_->commands()->stop(); }
   void Next() { bus_->commands()->next(); }
   void Previous() { bus_->commands()->previous(); }
+  // The numbers a caller sends are anyone's: an offset near either end of
+  // its range saturates instead of overflowing.
   void Seek(qlonglong offset) {
     if (!state().canSeek) return;
-    const qint64 target = qMax<qint64>(0, position() + offset);
+    qint64 target = 0;
+    if (qAddOverflow<qint64>(position(), offset, &target))
+      target = offset > 0 ? std::numeric_limits<qint64>::max() : 0;
+    target = qMax<qint64>(0, target);
     // Past the end moves on, as the interface asks.
     if (target > state().lengthUs) {
       if (state().canGoNext) bus_->commands()->next();

@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <limits>
 
 #include "PrivateBus.h"
 #include "platform/shell/MediaControlsBus.h"
@@ -204,6 +205,42 @@ TEST_F(MediaControlsBusTest, SeeksWithinTheTrackAndMovesOnPastItsEnd) {
   other.url = "file:///m/clip2.mp4";
   bus_->update(other);
   EXPECT_NE(bus_->trackId(), track.path());
+}
+
+// Numbers from the bus are anyone's: the extremes of each are brought into
+// range before any arithmetic (the sanitizer build aborts on an overflow).
+TEST_F(MediaControlsBusTest, ExtremeNumbersAreBroughtIntoRangeFirst) {
+  bus_->update(playing());
+  const QVariant track = QVariant::fromValue(QDBusObjectPath(bus_->trackId()));
+  constexpr qlonglong kMax = std::numeric_limits<qlonglong>::max();
+  constexpr qlonglong kMin = std::numeric_limits<qlonglong>::min();
+  const struct {
+    const char* method;
+    QVariantList args;
+    qint64 at;  // where the player is
+    QStringList heard;
+  } calls[] = {
+      {"Seek", {kMax}, 2000000, {"next"}},         {"Seek", {kMin}, 2000000, {"position 0"}},
+      {"Seek", {qlonglong(1)}, kMax, {"next"}},    {"Seek", {kMin}, kMax, {"position 0"}},
+      {"SetPosition", {track, kMax}, 2000000, {}}, {"SetPosition", {track, kMin}, 2000000, {}},
+  };
+  for (const auto& c : calls) {
+    commands_.log.clear();
+    commands_.at = c.at;
+    call(c.method, c.args);
+    EXPECT_EQ(commands_.log, c.heard) << c.method << " " << c.args.last().toLongLong() << " from " << c.at;
+  }
+  const struct {
+    double asked;
+    QStringList heard;
+  } volumes[] = {
+      {qQNaN(), {}}, {qInf(), {}}, {-qInf(), {}}, {1e308, {"volume 1"}}, {-1e308, {"volume 0"}},
+  };
+  for (const auto& v : volumes) {
+    commands_.log.clear();
+    setProperty("Volume", v.asked);
+    EXPECT_EQ(commands_.log, v.heard) << "Volume " << v.asked;
+  }
 }
 
 }  // namespace
