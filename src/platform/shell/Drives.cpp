@@ -1,5 +1,7 @@
 #include "platform/shell/Drives.h"
 
+#include "platform/shell/MountTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,10 +151,12 @@ QList<CdTrackEntry> readAudioTracks(const QString& device) {
 QList<Drive> machineDrives() {
   QList<Drive> list;
   QSet<QString> roots, mountedDevices;
+  // The volumes the drive box lists.
+  const QStringList userRoots = volumeRoots();
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady() || isPseudoVolume(volume)) continue;
     const QString root = volume.rootPath();
-    if (roots.contains(root) || !QFileInfo(root).isDir()) continue;
+    if (roots.contains(root) || !userRoots.contains(root)) continue;
     roots << root;
     Drive d;
     d.root = QDir::toNativeSeparators(root);

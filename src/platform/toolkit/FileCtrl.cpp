@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/shell/Drives.h"
+#include "platform/shell/MountTable.h"
 #include "platform/toolkit/FileCtrlModels.h"
 #include "platform/toolkit/FileListing.h"
 
@@ -57,6 +58,8 @@ class FolderIndentDelegate : public QStyledItemDelegate {
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
   refreshDrives();
+  // A disk plugged in or a disc inserted shows up while the program runs.
+  connect(new shell::MountWatcher(this), &shell::MountWatcher::changed, this, &TDriveComboBox::refreshDrives);
   connect(this, &QComboBox::activated, this, &TDriveComboBox::driveActivated);
 }
 
@@ -84,18 +87,7 @@ void TDriveComboBox::setDrive(const QString& path) {
 
 void TDriveComboBox::refreshDrives() {
   const QString shown = currentData().toString();
-  QStringList roots;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || shell::isPseudoVolume(volume)) continue;
-    const QString root = volume.rootPath();
-    // Containers bind-mount single files (/etc/hosts): only folders are drives.
-    if (!roots.contains(root, kPathCase) && QFileInfo(root).isDir()) roots << root;
-  }
-  const QString systemRoot = QDir::rootPath();
-  roots.removeAll(systemRoot);
-  std::sort(roots.begin(), roots.end(),
-            [](const QString& a, const QString& b) { return a.compare(b, kPathCase) < 0; });
-  roots.prepend(systemRoot);
+  const QStringList roots = shell::volumeRoots();
 
   const QSignalBlocker quiet(this);
   clear();
