@@ -1,5 +1,7 @@
 #include "platform/shell/MediaControlsBus.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -52,6 +54,19 @@ QVariantMap playerProperties(const MediaState& s, const QString& trackId) {
       {QStringLiteral("CanPause"), s.canPlay},
       {QStringLiteral("CanSeek"), s.canSeek},
   };
+}
+
+// libdbus stops reading a connection while the messages it holds exceed a
+// size (63 MiB by default) and starts again when one is freed. Calls to our
+// objects are freed on the main thread, and Qt's watch on the bus is a socket
+// notifier of the bus's own thread, which cannot be enabled from another: one
+// large call would leave the connection deaf for the rest of the run. So the
+// size is lifted and reading never stops; the bus daemon bounds each message.
+void keepReading(const QDBusConnection& bus) {
+  using SetSize = void (*)(void*, long);
+  static const auto setSize =
+      reinterpret_cast<SetSize>(::dlsym(RTLD_DEFAULT, "dbus_connection_set_max_received_size"));
+  if (setSize && bus.internalPointer()) setSize(bus.internalPointer(), std::numeric_limits<long>::max());
 }
 
 }  // namespace
@@ -157,7 +172,10 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
     bus_->commands()->setPosition(at);
     bus_->seeked(at);
   }
-  void OpenUri(const QString& uri) { bus_->commands()->openUri(uri); }
+  void OpenUri(const QString& uri) {
+    if (uri.size() > kMaxUriLength) return;
+    bus_->commands()->openUri(uri);
+  }
 
  signals:
   void Seeked(qlonglong position);
@@ -171,6 +189,7 @@ MediaControlsBus::MediaControlsBus(const MediaIdentity& identity, MediaCommands*
     : QObject(parent), identity_(identity), commands_(commands) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
+  keepReading(bus);
   new RootAdaptor(this, this);
   new PlayerAdaptor(this, this);
   if (!bus.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors)) return;

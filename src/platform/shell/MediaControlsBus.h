@@ -13,6 +13,9 @@ namespace shell {
 // The playing speeds the player offers (1 is normal).
 inline constexpr double kMinimumRate = 0.25;
 inline constexpr double kMaximumRate = 4.0;
+// Longer addresses from the bus are refused unread: no file's address comes
+// near it.
+inline constexpr qsizetype kMaxUriLength = 64 * 1024;
 
 // What the media controls show of the player.
 struct MediaState {
@@ -42,8 +45,8 @@ class MediaCommands {
   virtual void setPosition(qint64 us) = 0;
   virtual qint64 position() const = 0;
   virtual void setVolume(double volume) = 0;
-  virtual void setRate(double rate) = 0;  // within kMinimumRate to kMaximumRate
-  virtual void openUri(const QString& uri) = 0;
+  virtual void setRate(double rate) = 0;         // within kMinimumRate to kMaximumRate
+  virtual void openUri(const QString& uri) = 0;  // at most kMaxUriLength characters
   virtual void raise() = 0;
   virtual void quit() = 0;
 };

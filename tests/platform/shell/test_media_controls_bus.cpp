@@ -243,6 +243,23 @@ TEST_F(MediaControlsBusTest, ExtremeNumbersAreBroughtIntoRangeFirst) {
   }
 }
 
+// An address longer than any file's is refused unread; one larger than what
+// the bus library holds before it pauses reading (63 MiB) leaves the player
+// answering on the bus all the same.
+TEST_F(MediaControlsBusTest, LongAddressesAreRefusedAndTheBusStaysHeard) {
+  const QString start = "file:///";
+  const QString longest = start + QString(shell::kMaxUriLength - start.size(), 'a');
+  call("OpenUri", {longest});
+  call("OpenUri", {longest + 'a'});
+  EXPECT_TRUE(commands_.log == QStringList{"open " + longest}) << commands_.log.size() << " calls heard";
+
+  commands_.log.clear();
+  call("OpenUri", {start + QString(70 * 1024 * 1024, 'a')});
+  call("Play");
+  EXPECT_EQ(commands_.log, QStringList{"play"});
+  EXPECT_EQ(property(kPlayer, "PlaybackStatus").toString(), "Stopped");
+}
+
 }  // namespace
 
 #include "test_media_controls_bus.moc"
