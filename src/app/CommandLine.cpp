@@ -63,8 +63,11 @@ CommandLine parseCommandLine(const QStringList& args) {
     const QString& arg = args.at(i);
     const bool option = !optionsEnded && arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
     if (!option) {
-      if (!fileSeen) line.file = localFile(arg);
+      // A file:// address naming another host opens nothing.
+      const QString file = localFile(arg);
+      if (line.files.isEmpty() && !fileSeen) line.file = file;
       fileSeen = true;
+      if (!file.isEmpty()) line.files << file;
       continue;
     }
     if (arg == QLatin1String("--")) {

@@ -10,7 +10,8 @@ namespace app {
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  QString file;   // the first file argument, a file:// address as its local path
+  QString file;       // the first file argument, a file:// address as its local path
+  QStringList files;  // every file argument that names a local file or an address, in order
   QString error;  // with Action::Error, the one-line message
 };
 

@@ -10,6 +10,7 @@
 #include "app/MediaControls.h"
 #include "platform/shell/OneInstance.h"
 #include "platform/shell/QuitSignals.h"
+#include "platform/shell/StartupNotice.h"
 #include "platform/toolkit/Application.h"
 
 namespace app {
@@ -22,10 +23,15 @@ DesktopSession::DesktopSession() : instance_(new shell::OneInstance(QStringLiter
 
 DesktopSession::~DesktopSession() = default;
 
-bool DesktopSession::handedToRunningPlayer(const QString& file) {
-  // The running player has another current folder: the path goes whole.
-  const QStringList request =
-      file.isEmpty() ? QStringList{kRaise} : QStringList{kOpen, QFileInfo(file).absoluteFilePath()};
+LaunchTokens launchTokensFromEnvironment() {
+  return {qEnvironmentVariable("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
+}
+
+bool DesktopSession::handedToRunningPlayer(const QStringList& files, const LaunchTokens& tokens) {
+  // A request: what to do, the two tokens, then the files. The running player
+  // has another current folder: the paths go whole.
+  QStringList request{files.isEmpty() ? kRaise : kOpen, tokens.startupId, tokens.activationToken};
+  for (const QString& file : files) request << QFileInfo(file).absoluteFilePath();
   if (!instance_->claimOrForward(request)) return true;
   connect(instance_, &shell::OneInstance::requested, this, &DesktopSession::handle);
   return false;
@@ -54,10 +60,11 @@ void DesktopSession::handle(const QStringList& request) {
     waiting_ << request;
     return;
   }
-  if (request.value(0) != kOpen && request.value(0) != kRaise) return;
+  if (request.size() < 3 || (request.value(0) != kOpen && request.value(0) != kRaise)) return;
   form_->BringToFront();
+  shell::activateForLauncher(form_, request.at(1), request.at(2));
   if (request.value(0) == kOpen)
-    whenNoModalWindow(form_, [form = form_, path = request.value(1)] { form->TakeCommandLineFile(path); });
+    whenNoModalWindow(form_, [form = form_, paths = request.mid(3)] { form->TakeCommandLineFiles(paths); });
 }
 
 }  // namespace app

@@ -134,7 +134,7 @@ void TMainForm::FormCreate() {
   FindUserFolders();
   // 12. A file named on the command line is opened a second later, once every
   // window exists.
-  TakeCommandLineFile(app::parseCommandLine(shell::commandLine()).file);
+  TakeCommandLineFiles(app::parseCommandLine(shell::commandLine()).files);
   // 13. Sized for the screen and centred on the desktop.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     resize(windowSizeForScreen(s->geometry().width()));

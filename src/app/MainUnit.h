@@ -179,10 +179,13 @@ class TMainForm : public QMainWindow {
   void LoadUpTimerTimer();
   // Takes a file as the command line's: an existing file opens a second later.
   void TakeCommandLineFile(const QString& path);
-  // Takes the command line's files (app/CommandLineFiles.cpp): the first
-  // opens a second later, several or a playlist's entries fill the file list
-  // in their order, a folder shows in the Files tab and its first file plays.
+  // Takes the command line's files (app/CommandLineFiles.cpp): as
+  // OpenGivenFiles, the first opening a second later.
   void TakeCommandLineFiles(const QStringList& paths);
+  // Several files or a playlist's entries fill the file list in their order,
+  // a folder shows in the Files tab; the current media path is then the
+  // first file to play (true), unless there is none.
+  bool OpenGivenFiles(const QStringList& paths);
   void PageControl1Change();
   void applyListFontSize(int points);
   // The window size for a screen of the given width.

@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
   const app::CommandLine line = app::parseCommandLine(app::rawArguments(argc, argv));
   if (line.action != app::CommandLine::Action::Run) return app::answerCommandLine(line);
   app::prepareEnvironment();
+  const app::LaunchTokens tokens = app::launchTokensFromEnvironment();
   toolkit::TApplication application(argc, argv);
   app::DesktopSession session;
-  if (session.handedToRunningPlayer(line.file)) return 0;
+  if (session.handedToRunningPlayer(line.files, tokens)) return 0;
   try {
     app::Windows windows;
     windows.create();

@@ -14,7 +14,8 @@ const QString kDesignMask = QStringLiteral(
 
 QString mediaMask() {
   return kDesignMask + QStringLiteral(
-                           ";*.mov;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mka;*.webm;*.ogv;*.m4v");
+                           ";*.mov;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mka;*.webm;*.ogv;*.m4v"
+                           ";*.ts;*.m2ts;*.mts;*.3gp;*.3g2;*.m2v;*.wv;*.ape;*.dts;*.ac3;*.mpc;*.m3u;*.m3u8;*.pls;*.png");
 }
 
 QString lowerAscii(const QString& s) {
@@ -32,11 +33,12 @@ struct ClassRule {
 // In the order they are tried; what none of them matches is video.
 const ClassRule kClassRules[] = {
     {MediaClass::Flash, {".swf"}},
-    {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif"}},
+    {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif", ".png"}},
+    {MediaClass::Playlist, {".m3u", ".m3u8", ".pls"}},
     {MediaClass::Flv, {".flv"}},
     {MediaClass::Audio,
      {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".midi", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
-      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"}},
+      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka", ".wv", ".ape", ".dts", ".ac3", ".mpc"}},
 };
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace playback {
 
-enum class MediaClass { Flash, Picture, Flv, Audio, Video };
+// A playlist is a local list of files (.m3u, .m3u8, .pls) that the file
+// list shows and plays in its order.
+enum class MediaClass { Flash, Picture, Playlist, Flv, Audio, Video };
 
 // Lower-cases A to Z only, leaving every other character as it is.
 QString lowerAscii(const QString& s);
@@ -31,7 +33,8 @@ QString fileExtension(const QString& path);
 bool maskAcceptsDropped(const QString& mask, const QString& path);
 
 // The file list's design-time mask, and the media mask: that mask with
-// ".mov" and today's audio and video formats appended.
+// ".mov", today's audio and video formats, the broadcast and phone video
+// containers, more audio formats, the text playlists and PNG appended.
 extern const QString kDesignMask;
 QString mediaMask();
 

@@ -47,6 +47,10 @@ void TMainForm::PlayFile() {
     case MediaClass::Picture:
       ImageViewerForm->show();
       return;
+    case MediaClass::Playlist:
+      // Its entries fill the file list, in its order, and the first plays.
+      if (OpenGivenFiles({path})) PlayFile();
+      return;
     case MediaClass::Flv:
       FLVForm->show();
       return;
@@ -66,7 +70,9 @@ void TMainForm::PlayFile() {
   }
 
   MediaTimeLabel->setText(QString());
-  DirectoryListBox1->setDirectory(shell::folderPart(path));
+  // The file list's own entry keeps the list, even an entry of a given list
+  // that lies in another folder.
+  if (FileListBox1->FileName() != path) DirectoryListBox1->setDirectory(shell::folderPart(path));
   // What played is left here: where it was is kept for the next time.
   NoteLeavingMedia(false);
   media::OpenExtras extras;

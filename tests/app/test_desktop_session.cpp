@@ -102,3 +102,21 @@ TEST_F(DesktopSessionTest, TheSystemsQuitRequestsWriteTheSettingsAsExitDoes) {
   qApp->exec();
   EXPECT_TRUE(written());
 }
+
+TEST_F(DesktopSessionTest, HandedOverFilesFillTheFileListInTheirOrder) {
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/m/z.mp4", 30));
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/m/a.mp4", 30));
+  ASSERT_TRUE(testsupport::makeVideo(media() + "/m/sub/b.mp4", 30));
+  startRunning();
+  EXPECT_TRUE(app::DesktopSession().handedToRunningPlayer(
+      {media() + "/m/z.mp4", media() + "/m/sub/b.mp4", media() + "/m/a.mp4"}));
+  ASSERT_TRUE(waitUntil([&] { return MainForm->CurrentMediaPath == media() + "/m/z.mp4"; }, 3000));
+  EXPECT_EQ(MainForm->FileListBox1->Directory(), media() + "/m");
+  EXPECT_EQ(MainForm->FileListBox1->items(), (QStringList{"z.mp4", "sub/b.mp4", "a.mp4"}));
+  ASSERT_TRUE(waitUntil([&] { return player()->URL() == media() + "/m/z.mp4"; }, 3000));
+  MainForm->NextButtonClick();
+  EXPECT_EQ(player()->URL(), media() + "/m/sub/b.mp4");
+  EXPECT_EQ(MainForm->FileListBox1->items(), (QStringList{"z.mp4", "sub/b.mp4", "a.mp4"}));
+  MainForm->NextButtonClick();
+  EXPECT_EQ(player()->URL(), media() + "/m/a.mp4");
+}

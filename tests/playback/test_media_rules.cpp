@@ -39,16 +39,23 @@ TEST(MediaRoutes, TheFilesOwnExtensionDecidesTheClass) {
   for (const auto& c : cases) EXPECT_EQ(playback::classifyMedia(QString::fromUtf8(c.path)), c.expected) << c.path;
   for (const char* ext : {".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka"})
     EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Audio) << ext;
-  for (const char* ext : {".webm", ".ogv", ".m4v"})
+  for (const char* ext : {".webm", ".ogv", ".m4v", ".ts", ".m2ts", ".mts", ".3gp", ".3g2", ".m2v"})
     EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Video) << ext;
+  for (const char* ext : {".wv", ".ape", ".dts", ".ac3", ".mpc"})
+    EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Audio) << ext;
+  for (const char* ext : {".m3u", ".M3U8", ".pls"})
+    EXPECT_EQ(playback::classifyMedia(QStringLiteral("/m/a") + ext), MediaClass::Playlist) << ext;
+  EXPECT_EQ(playback::classifyMedia("/m/a.PNG"), MediaClass::Picture);
 }
 
 TEST(MediaMask, KeepsItsFortyPatternsFirstThenTodaysFormats) {
   const QStringList patterns = playback::mediaMask().split(';');
   ASSERT_EQ(playback::kDesignMask.split(';').size(), 39);
   EXPECT_EQ(patterns.mid(0, 40), playback::kDesignMask.split(';') << "*.mov");
-  EXPECT_EQ(patterns.mid(40), (QStringList{"*.flac", "*.ogg", "*.oga", "*.opus", "*.m4a", "*.aac", "*.mka",
-                                            "*.webm", "*.ogv", "*.m4v"}));
+  EXPECT_EQ(patterns.mid(40), (QStringList{"*.flac", "*.ogg",  "*.oga",  "*.opus", "*.m4a", "*.aac", "*.mka",
+                                            "*.webm", "*.ogv",  "*.m4v",  "*.ts",   "*.m2ts", "*.mts", "*.3gp",
+                                            "*.3g2",  "*.m2v",  "*.wv",   "*.ape",  "*.dts",  "*.ac3", "*.mpc",
+                                            "*.m3u",  "*.m3u8", "*.pls",  "*.png"}));
 }
 
 TEST(MediaRoutes, LowerCasingTouchesOnlyAToZ) {

@@ -133,6 +133,7 @@ class TFileListBox : public QListView {
   int lastIndexOf(const QString& name) const;
   void clear();
   void add(const QString& name);  // inserted in name order; shown without a glyph
+  void append(const QString& name);  // put last, whatever its name; shown without a glyph
   void remove(int index);
   // True while the rest of a long folder is read.
   bool isLoading() const;

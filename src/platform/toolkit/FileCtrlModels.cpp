@@ -66,6 +66,13 @@ void TFileListBox::Model::insert(const QString& name) {
   endInsertRows();
 }
 
+void TFileListBox::Model::append(const QString& name) {
+  const int row = int(names_.size());
+  beginInsertRows({}, row, row);
+  names_.append(shell::encodeName(name), false);
+  endInsertRows();
+}
+
 void TFileListBox::Model::removeAt(int row) {
   beginRemoveRows({}, row, row);
   names_.removeAt(row);

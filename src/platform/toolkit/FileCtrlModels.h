@@ -26,6 +26,7 @@ class TFileListBox::Model : public QAbstractListModel {
   const FileNameList& names() const { return names_; }
   void setNames(FileNameList names);  // sorted
   void insert(const QString& name);   // a name put in from elsewhere
+  void append(const QString& name);   // the same, put last
   void removeAt(int row);
   void setShowGlyphs(bool on);
 

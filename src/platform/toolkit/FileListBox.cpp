@@ -287,6 +287,12 @@ void TFileListBox::add(const QString& name) {
   model_->insert(name);
 }
 
+void TFileListBox::append(const QString& name) {
+  ensureRead();
+  finishLoading();
+  model_->append(name);
+}
+
 void TFileListBox::remove(int index) {
   ensureRead();
   finishLoading();

@@ -160,6 +160,7 @@ std::unique_ptr<TGraphic> TPicture::graphicForExtension(const QString& extension
   if (ext == QLatin1String("bmp")) return std::make_unique<TBitmap>();
   if (ext == QLatin1String("jpeg") || ext == QLatin1String("jpg")) return std::make_unique<TJPEGImage>();
   if (ext == QLatin1String("gif")) return std::make_unique<TGIFImage>();
+  if (ext == QLatin1String("png")) return std::make_unique<TPNGImage>();
   if (ext == QLatin1String("ico")) return std::make_unique<TIcon>();
   if (ext == QLatin1String("wmf") || ext == QLatin1String("emf")) return std::make_unique<TMetafile>();
   return nullptr;

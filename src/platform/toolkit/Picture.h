@@ -125,6 +125,12 @@ class TGIFImage : public TRasterGraphic {
   QColor backdrop_;
 };
 
+class TPNGImage : public TRasterGraphic {
+ public:
+  TPNGImage() : TRasterGraphic("png", "PNG image is not valid") {}
+  std::unique_ptr<TGraphic> clone() const override { return std::make_unique<TPNGImage>(*this); }
+};
+
 class TIcon : public TRasterGraphic {
  public:
   TIcon() : TRasterGraphic("ico", "Icon image is not valid") {}
@@ -132,7 +138,7 @@ class TIcon : public TRasterGraphic {
 };
 
 // Holds one graphic (or none). Loading picks the class by the file's
-// extension among the registered ones: bmp, jpeg, jpg, gif, ico, wmf, emf.
+// extension among the registered ones: bmp, jpeg, jpg, gif, png, ico, wmf, emf.
 class TPicture {
  public:
   TPicture() = default;
