@@ -246,6 +246,8 @@ class TMainForm : public QMainWindow {
   void ToggleFullScreen();
 
   // --- playback: the Screen tab's popup, tracks and speed (playback/ScreenMenu.cpp)
+  // The media the popup was readied for, taken by ScreenPopupPopup.
+  QString ScreenPopupChoice;
   // Readies the Screen tab's popup (ScreenPopupPopup) and opens it at a
   // global point; the right click and the menu key go through here.
   void ShowScreenPopup(const QPoint& globalPos);

@@ -24,13 +24,6 @@ namespace {
 constexpr double kSubtitleDelayStep = 0.1;
 constexpr double kSubtitleSizeStep = 1.1;
 
-// The media the popup was readied for; a command chosen from it acts on that
-// media only, whatever has been opened since.
-QString& popupMedia() {
-  static QString url;
-  return url;
-}
-
 // The player holds media it can act on: opening, playing, paused or buffering.
 bool holdsMedia(const media::TWindowsMediaPlayer* player) {
   const int state = player->playState();
@@ -43,8 +36,10 @@ bool showsVideo(const media::TWindowsMediaPlayer* player) {
   return holdsMedia(player) && !player->isHidden() && player->hasVideo();
 }
 
-bool stillPopupMedia(const media::TWindowsMediaPlayer* player) {
-  return !popupMedia().isEmpty() && player->URL() == popupMedia();
+// A command chosen from the popup acts on the media it was readied for only,
+// whatever has been opened since.
+bool stillPopupMedia(const TMainForm* form) {
+  return !form->ScreenPopupChoice.isEmpty() && form->WindowsMediaPlayer1->URL() == form->ScreenPopupChoice;
 }
 
 QString subtitleFilter() {
@@ -98,13 +93,16 @@ void TMainForm::connectScreenHandlers() {
   }
   connect(NoSubtitles1, &QAction::triggered, this, [this] { SubtitleTrackClick(0); });
   connect(LoadSubtitleFile1, &QAction::triggered, this, &TMainForm::LoadSubtitleFile1Click);
-  connect(SubtitleDelayLater1, &QAction::triggered, this, [this] { SubtitleDelayBy(kSubtitleDelayStep); });
-  connect(SubtitleDelayEarlier1, &QAction::triggered, this, [this] { SubtitleDelayBy(-kSubtitleDelayStep); });
-  connect(SubtitleLarger1, &QAction::triggered, this, [this] { SubtitleSizeBy(kSubtitleSizeStep); });
-  connect(SubtitleSmaller1, &QAction::triggered, this, [this] { SubtitleSizeBy(1 / kSubtitleSizeStep); });
-  connect(FullScreen1, &QAction::triggered, this, [this] {
-    if (stillPopupMedia(WindowsMediaPlayer1)) ToggleFullScreen();
-  });
+  auto onPopupMedia = [this](QAction* a, auto command) {
+    connect(a, &QAction::triggered, this, [this, command] {
+      if (stillPopupMedia(this)) command();
+    });
+  };
+  onPopupMedia(SubtitleDelayLater1, [this] { SubtitleDelayBy(kSubtitleDelayStep); });
+  onPopupMedia(SubtitleDelayEarlier1, [this] { SubtitleDelayBy(-kSubtitleDelayStep); });
+  onPopupMedia(SubtitleLarger1, [this] { SubtitleSizeBy(kSubtitleSizeStep); });
+  onPopupMedia(SubtitleSmaller1, [this] { SubtitleSizeBy(1 / kSubtitleSizeStep); });
+  onPopupMedia(FullScreen1, [this] { ToggleFullScreen(); });
   connect(WindowsMediaPlayer1, &TWindowsMediaPlayer::OnSubtitleError, this, &TMainForm::SubtitleError);
   // An item chosen by an accessibility client is triggered without the menu.
   for (QMenu* m : {ScreenPopup, Subtitles1, Audio1, Speed1})
@@ -118,11 +116,13 @@ void TMainForm::ShowScreenPopup(const QPoint& globalPos) {
 
 void TMainForm::ScreenPopupPopup() {
   media::TWindowsMediaPlayer* player = WindowsMediaPlayer1;
-  popupMedia() = player->URL();
+  ScreenPopupChoice = player->URL();
   const bool open = holdsMedia(player);
   const bool video = showsVideo(player);
 
-  // Subtitles: "None", the tracks, then the commands on them.
+  // Subtitles: "None", the tracks, then the commands on them. The tracks'
+  // items and groups of the last time go with the menu's clearing.
+  for (QMenu* m : {Subtitles1, Audio1}) qDeleteAll(m->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
   Subtitles1->clear();
   const QList<Track> subs = open ? player->tracks(Track::Kind::Subtitle) : QList<Track>();
   auto* subGroup = new QActionGroup(Subtitles1);
@@ -168,16 +168,16 @@ void TMainForm::ScreenPopupPopup() {
 }
 
 void TMainForm::SubtitleTrackClick(qint64 id) {
-  if (stillPopupMedia(WindowsMediaPlayer1)) WindowsMediaPlayer1->selectTrack(Track::Kind::Subtitle, id);
+  if (stillPopupMedia(this)) WindowsMediaPlayer1->selectTrack(Track::Kind::Subtitle, id);
 }
 
 void TMainForm::AudioTrackClick(qint64 id) {
-  if (stillPopupMedia(WindowsMediaPlayer1)) WindowsMediaPlayer1->selectTrack(Track::Kind::Audio, id);
+  if (stillPopupMedia(this)) WindowsMediaPlayer1->selectTrack(Track::Kind::Audio, id);
 }
 
 void TMainForm::LoadSubtitleFile1Click() {
-  if (!stillPopupMedia(WindowsMediaPlayer1)) return;
-  const QString video = popupMedia();
+  if (!stillPopupMedia(this)) return;
+  const QString video = ScreenPopupChoice;
   const QString file = toolkit::openFileName(this, QStringLiteral("Load Subtitle File"),
                                              shell::folderPart(video), subtitleFilter());
   // The video may have changed while the dialog was open.
