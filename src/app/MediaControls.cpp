@@ -9,6 +9,7 @@
 #include "app/AfterModal.h"
 #include "app/DesktopEntry.h"
 #include "app/MainUnit.h"
+#include "app/TrackTags.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/FileCtrl.h"
 
@@ -65,6 +66,8 @@ MediaControls::MediaControls(TMainForm* form) : QObject(form), form_(form) {
           &MediaControls::refresh);
   connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnSpeedChange, this,
           &MediaControls::refresh);
+  connect(form_->WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnTagsChange, this,
+          &MediaControls::refresh);
   // Next and Previous walk the file list: whether they can follows its folder.
   connect(form_->DirectoryListBox1, &toolkit::TDirectoryListBox::Change, this, &MediaControls::refresh,
           Qt::QueuedConnection);
@@ -78,7 +81,17 @@ void MediaControls::refresh() {
   s.status = mediaStatusFor(player->playState());
   const QString url = player->URL();
   s.url = mediaAddressFor(url);
-  s.title = shell::namePart(url);
+  const TrackTags tags = trackTagsFrom(player->mediaTags(), shell::namePart(url));
+  s.title = tags.title;
+  s.artists = tags.artists;
+  s.album = tags.album;
+  s.trackNumber = tags.trackNumber;
+  // Looked for once per media: a few names beside the file, not its folder.
+  if (url != coverOf_) {
+    coverOf_ = url;
+    cover_ = coverBeside(url);
+  }
+  s.artUrl = cover_;
   const double length = player->currentMedia.duration();
   s.lengthUs = busMicroseconds(length);
   s.volume = player->settings.volume() / 100.0;

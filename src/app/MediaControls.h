@@ -54,6 +54,7 @@ class MediaControls : public QObject, public shell::MediaCommands {
   QTimer* poll_;
   qint64 lastPosition_ = 0;
   QElapsedTimer sinceLast_;
+  QString coverOf_, cover_;  // the media the cover was looked for, and what was found
 };
 
 }  // namespace app

@@ -2,7 +2,7 @@
 # The desktop's media controls, through playerctl on a private session bus:
 # the status, play-pause (the state follows), the metadata (title and
 # length), a position (the time moves on from there), the volume and the next
-# file.
+# file; a tagged song's title, artist, album, track and the cover beside it.
 set -u
 [ -n "${ZARVEL_SESSION_BUS:-}" ] || exec env ZARVEL_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib/common.sh"
@@ -55,4 +55,18 @@ pc next
 expect b-blue.mp4 metadata xesam:title
 expect Playing status
 wait_for_colour next-file 3
+
+# A tagged song with the album's picture beside it.
+mkdir -p "$WORK/album"
+ffmpeg -v error -y -f lavfi -i "sine=frequency=440:duration=20" -metadata title="Night Song" \
+  -metadata artist="The Testers" -metadata album="Quiet Hours" -metadata track="3/12" \
+  "$WORK/album/03 song.mp3" || fail "ffmpeg song"
+convert -size 64x64 xc:orange "$WORK/album/cover.jpg" || fail "convert cover"
+pc open "file://$WORK/album/03%20song.mp3"
+expect "Night Song" metadata xesam:title
+expect "The Testers" metadata xesam:artist
+expect "Quiet Hours" metadata xesam:album
+expect 3 metadata xesam:trackNumber
+expect "file://$WORK/album/cover.jpg" metadata mpris:artUrl
+pc metadata >"$SHOTS/mpris-metadata.txt"
 echo "ok: screenshots in $SHOTS"

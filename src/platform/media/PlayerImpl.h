@@ -122,6 +122,7 @@ struct TWindowsMediaPlayer::Impl {
   double position = 0;
   double length = 0;
   int buffering = 100;
+  QVariantMap tags;  // the open file's tags as mpv read them
   void forgetFileValues() {
     position = 0;
     length = 0;

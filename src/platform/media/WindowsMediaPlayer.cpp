@@ -37,6 +37,9 @@ QList<QPair<QString, QString>>& extraOptions() {
 // with the pointer's place in mpv's window.
 constexpr const char kDoubleClickMessage[] = "zarvel-double-click";
 constexpr const char kRightClickMessage[] = "zarvel-right-click";
+// The wheel over mpv's window, a notch up or down.
+constexpr const char kWheelUpMessage[] = "zarvel-wheel-up";
+constexpr const char kWheelDownMessage[] = "zarvel-wheel-down";
 
 // reply_userdata of the observed properties.
 enum Observed : uint64_t {
@@ -50,6 +53,7 @@ enum Observed : uint64_t {
   kTimePos,
   kDuration,
   kBuffering,
+  kMetadata,
 };
 // Options every entry is loaded with: they hold for that file only (mpv puts
 // back the values from before at the file's end), so each file starts with
@@ -160,12 +164,14 @@ bool TWindowsMediaPlayer::Impl::ensure() {
   mpv_observe_property(mpv, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
   mpv_observe_property(mpv, kDuration, "duration", MPV_FORMAT_DOUBLE);
   mpv_observe_property(mpv, kBuffering, "cache-buffering-state", MPV_FORMAT_INT64);
+  mpv_observe_property(mpv, kMetadata, "metadata", MPV_FORMAT_NODE);
   detail::addMidiProtocol(mpv);
   mpv_stream_cb_add_ro(mpv, kRefused, nullptr,
                        [](void*, char*, mpv_stream_cb_info*) { return int(MPV_ERROR_LOADING_FAILED); });
   mpv_hook_add(mpv, kOnLoad, "on_load", 0);
   for (const auto& [key, message] :
-       {std::pair{"MBTN_LEFT_DBL", kDoubleClickMessage}, {"MBTN_RIGHT", kRightClickMessage}}) {
+       {std::pair{"MBTN_LEFT_DBL", kDoubleClickMessage}, {"MBTN_RIGHT", kRightClickMessage},
+        {"WHEEL_UP", kWheelUpMessage}, {"WHEEL_DOWN", kWheelDownMessage}}) {
     // "${=mouse-pos}": the pointer's place as mpv's raw text, {"x":..,"y":..}.
     const QByteArray bind = QByteArray("script-message ") + message + " ${=mouse-pos}";
     const char* keybind[] = {"keybind", key, bind.constData(), nullptr};
@@ -274,6 +280,16 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
                         : 100;
         break;
       }
+      if (e.reply_userdata == kMetadata) {
+        const QVariantMap now = p->format == MPV_FORMAT_NODE
+                                    ? detail::nodeToVariant(*static_cast<mpv_node*>(p->data)).toMap()
+                                    : QVariantMap();
+        if (now != tags) {
+          tags = now;
+          emit q->OnTagsChange();
+        }
+        break;
+      }
       if (e.reply_userdata == kTrackList) {
         setTracks(
             p->format == MPV_FORMAT_NODE
@@ -312,6 +328,10 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
       } else if (std::strcmp(m->args[0], kRightClickMessage) == 0) {
         const QPoint at = messagePoint(*m);
         emit q->OnRightClick(at.x(), at.y());
+      } else if (std::strcmp(m->args[0], kWheelUpMessage) == 0) {
+        emit q->OnWheel(1);
+      } else if (std::strcmp(m->args[0], kWheelDownMessage) == 0) {
+        emit q->OnWheel(-1);
       }
       break;
     }

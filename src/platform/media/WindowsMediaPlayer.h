@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 
@@ -164,6 +165,10 @@ class TWindowsMediaPlayer : public QWidget {
   // The open file holds a picture that moves (not only cover art or a still
   // image).
   bool hasVideo() const;
+  // The open file's tags as mpv read them ("title", "artist", "album",
+  // "track"..., each name as the file spells it); empty when none is open.
+  // OnTagsChange tells when they change.
+  QVariantMap mediaTags() const;
 
   // Test and bench hooks: extra mpv options given before initialisation
   // (for example "untimed" or "speed"); must be called before the first use.
@@ -182,6 +187,10 @@ class TWindowsMediaPlayer : public QWidget {
   void OnSubtitleError(const QString& path);
   // The speed changed (by setSpeed).
   void OnSpeedChange();
+  // The open file's tags changed (mediaTags).
+  void OnTagsChange();
+  // The wheel turned over the video (mpv's own window): notches, up positive.
+  void OnWheel(int notches);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -96,4 +96,7 @@ void TWindowsMediaPlayer::setSpeed(double speed) {
 
 bool TWindowsMediaPlayer::hasVideo() const { return d_->tracker.open() && d_->trackList.hasVideo; }
 
+// As mpv last reported them; asking mpv would wait on its core.
+QVariantMap TWindowsMediaPlayer::mediaTags() const { return d_->tracker.open() ? d_->tags : QVariantMap(); }
+
 }  // namespace media

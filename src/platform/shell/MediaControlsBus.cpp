@@ -37,6 +37,10 @@ QVariantMap metadataOf(const MediaState& s, const QString& trackId) {
   if (s.url.isEmpty()) return m;
   m.insert(QStringLiteral("xesam:url"), s.url);
   m.insert(QStringLiteral("xesam:title"), s.title);
+  if (!s.artists.isEmpty()) m.insert(QStringLiteral("xesam:artist"), s.artists);
+  if (!s.album.isEmpty()) m.insert(QStringLiteral("xesam:album"), s.album);
+  if (s.trackNumber > 0) m.insert(QStringLiteral("xesam:trackNumber"), s.trackNumber);
+  if (!s.artUrl.isEmpty()) m.insert(QStringLiteral("mpris:artUrl"), s.artUrl);
   if (s.lengthUs > 0) m.insert(QStringLiteral("mpris:length"), qlonglong(s.lengthUs));
   return m;
 }

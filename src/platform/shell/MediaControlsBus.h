@@ -23,6 +23,10 @@ struct MediaState {
   Status status = Status::Stopped;
   QString url;             // the media's address (file:// for a file), empty when none
   QString title;           // shown as the track's title
+  QStringList artists;     // from the file's tags; empty when it has none
+  QString album;
+  int trackNumber = 0;     // 0 when not tagged
+  QString artUrl;          // a file:// address of the cover picture, or empty
   qint64 lengthUs = 0;     // 0 when unknown
   double volume = 1.0;     // 0 to 1
   double rate = 1.0;       // the playing speed, kMinimumRate to kMaximumRate
