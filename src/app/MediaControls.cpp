@@ -56,7 +56,7 @@ constexpr qint64 kJumpUs = 1500000;
 
 MediaControls::MediaControls(TMainForm* form) : QObject(form), form_(form) {
   shell::MediaIdentity identity{QStringLiteral("zarvel"), QStringLiteral("Zarvel"),
-                                QStringLiteral("org.example.zarvel"), &mediaMimeTypes};
+                                QStringLiteral("io.github.zarvel.Zarvel"), &mediaMimeTypes};
   bus_ = new shell::MediaControlsBus(identity, this, this);
   poll_ = new QTimer(this);
   poll_->setInterval(1000);

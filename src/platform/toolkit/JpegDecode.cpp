@@ -1,7 +1,6 @@
 #include "platform/toolkit/JpegDecode.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <sys/mman.h>
 
@@ -9,6 +8,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+
+#include "platform/toolkit/PictureMemory.h"
 
 namespace toolkit {
 
@@ -26,10 +27,11 @@ struct ErrorManager {
 }
 void quiet(j_common_ptr, int) {}  // warnings (a truncated file, say) keep what was decoded
 
-// The picture's pixels in memory of their own, in huge pages where the
-// system gives them: a 6000 x 4000 picture then takes 46 page faults instead
-// of 23,000, which is a tenth of its decoding time. Freed with the last copy
-// of the image.
+// The picture's pixels in memory of their own, freed with the last copy of
+// the image. Small pages: on virtual machines freed huge pages go back to the
+// host, and the kernel then zeroes fresh 2 MB pages at the next first touch,
+// which made a picture's first open after a pause two and a half times as
+// slow as the next.
 struct Pixels {
   void* data;
   std::size_t size;
@@ -43,16 +45,13 @@ QImage pictureOf(int width, int height) {
   const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
   void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (data == MAP_FAILED) return {};
-#ifdef MADV_HUGEPAGE
-  madvise(data, size, MADV_HUGEPAGE);
-#endif
   return QImage(static_cast<uchar*>(data), width, height, width * 4, QImage::Format_RGB32, freePixels,
                 new Pixels{data, size});
 }
 
 // The decode itself, with no object that has a destructor between the jump
 // point and the jump.
-bool decode(const unsigned char* data, std::size_t size, QImage* out) {
+bool decode(const unsigned char* data, std::size_t size, QImage* out, bool* tooLarge) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -72,10 +71,9 @@ bool decode(const unsigned char* data, std::size_t size, QImage* out) {
     return false;
   }
   info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-  // The same ceiling as Qt's readers (QImageReader::allocationLimit): a
-  // header alone must not make the picture take gigabytes.
-  const double bytes = double(info.image_width) * info.image_height * 4;
-  if (bytes > double(QImageReader::allocationLimit()) * 1024 * 1024 && QImageReader::allocationLimit() > 0) {
+  // A header alone must not make the picture take the machine's memory.
+  if (pictureTooLarge(info.image_width, info.image_height, pictureCeiling())) {
+    *tooLarge = true;
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -99,7 +97,8 @@ bool decode(const unsigned char* data, std::size_t size, QImage* out) {
 
 }  // namespace
 
-QImage decodeJpegFullSize(QFile& file) {
+QImage decodeJpegFullSize(QFile& file, bool* tooLarge) {
+  bool over = false;
   // Mapped, the file is read once, by the decoder itself.
   const qint64 size = file.size();
   uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
@@ -108,8 +107,9 @@ QImage decodeJpegFullSize(QFile& file) {
   const auto* data = mapped ? mapped : reinterpret_cast<const uchar*>(copy.constData());
   const std::size_t length = mapped ? std::size_t(size) : std::size_t(copy.size());
   QImage image;
-  if (length == 0 || !decode(data, length, &image)) image = QImage();
+  if (length == 0 || !decode(data, length, &image, &over)) image = QImage();
   if (mapped) file.unmap(mapped);
+  if (tooLarge) *tooLarge = over;
   return image;
 }
 

@@ -10,7 +10,9 @@ class QFile;
 namespace toolkit {
 
 // The picture at its own size, or a null image when the file is no JPEG this
-// decoder reads (the caller then reports it, or asks Qt's reader).
-QImage decodeJpegFullSize(QFile& file);
+// decoder reads (the caller then reports it, or asks Qt's reader). A picture
+// whose header claims more than the ceiling (toolkit::pictureCeiling) is
+// refused before any memory is taken for it, with tooLarge set.
+QImage decodeJpegFullSize(QFile& file, bool* tooLarge = nullptr);
 
 }  // namespace toolkit

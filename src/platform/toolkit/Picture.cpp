@@ -8,6 +8,7 @@
 
 #include "platform/toolkit/JpegDecode.h"
 #include "platform/toolkit/Metafile.h"
+#include "platform/toolkit/PictureMemory.h"
 
 namespace toolkit {
 
@@ -75,7 +76,16 @@ void TRasterGraphic::LoadFromFile(const QString& fileName) {
     QImageReader reader(&file, format_);
     reader.setAutoDetectImageFormat(false);              // each class reads its own format only
     if (target.isValid()) reader.setScaledSize(target);  // JPEG decodes straight at a fraction
-    if (!reader.read(&img)) throw EInvalidGraphic(QString::fromLatin1(invalidText_));
+    if (!reader.read(&img)) {
+      // A picture the reader refused for its size is not a broken file.
+      file.seek(0);
+      QImageReader header(&file, format_);
+      header.setAutoDetectImageFormat(false);
+      const QSize claimed = header.size();
+      if (pictureTooLarge(claimed.width(), claimed.height(), pictureCeiling()))
+        throw EInvalidGraphic(pictureTooLargeText());
+      throw EInvalidGraphic(QString::fromLatin1(invalidText_));
+    }
   }
   if (shrinkAfter) {
     natural = img.size();
@@ -118,7 +128,12 @@ QImage TRasterGraphic::toImage(const QSize& size) const {
   return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage TJPEGImage::readFullSize(QFile& file) const { return decodeJpegFullSize(file); }
+QImage TJPEGImage::readFullSize(QFile& file) const {
+  bool tooLarge = false;
+  QImage image = decodeJpegFullSize(file, &tooLarge);
+  if (tooLarge) throw EInvalidGraphic(pictureTooLargeText());
+  return image;
+}
 
 void TBitmap::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {

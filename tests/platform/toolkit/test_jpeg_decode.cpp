@@ -10,6 +10,7 @@
 
 #include "platform/toolkit/JpegDecode.h"
 #include "platform/toolkit/Picture.h"
+#include "platform/toolkit/PictureMemory.h"
 
 TEST(JpegDecodeTest, PixelsAreQtsReadersForEveryKindOfJpeg) {
   QTemporaryDir dir;
@@ -53,12 +54,12 @@ TEST(JpegDecodeTest, BrokenFilesAreRefused) {
   QFile f(good);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
-  // A frame header claiming 12000 x 12000 pixels (576 MB) over the scan of
-  // a small picture.
+  // A frame header claiming 60000 x 60000 pixels (14 GB) over the scan of
+  // a small picture: over the ceiling on any machine.
   QByteArray bomb = bytes;
   const int sof = int(bomb.indexOf("\xff\xc0"));
   ASSERT_GT(sof, 0);
-  bomb[sof + 5] = char(0x2e), bomb[sof + 6] = char(0xe0), bomb[sof + 7] = char(0x2e), bomb[sof + 8] = char(0xe0);
+  bomb[sof + 5] = char(0xea), bomb[sof + 6] = char(0x60), bomb[sof + 7] = char(0xea), bomb[sof + 8] = char(0x60);
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -72,8 +73,21 @@ TEST(JpegDecodeTest, BrokenFilesAreRefused) {
     out.write(c.bytes);
     out.close();
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(toolkit::decodeJpegFullSize(out).isNull()) << c.name;
-    toolkit::TJPEGImage jpeg;
-    EXPECT_THROW(jpeg.LoadFromFile(out.fileName()), toolkit::EInvalidGraphic) << c.name;
+    bool tooLarge = false;
+    EXPECT_TRUE(toolkit::decodeJpegFullSize(out, &tooLarge).isNull()) << c.name;
+    const bool bombed = c.bytes == bomb;
+    EXPECT_EQ(tooLarge, bombed) << c.name;
+    // The bomb is told as too large, not as broken, and in full screen too.
+    const QString expected = bombed ? toolkit::pictureTooLargeText() : QStringLiteral("JPEG image is not valid");
+    for (bool fitted : {false, true}) {
+      toolkit::TJPEGImage jpeg;
+      if (fitted) jpeg.setDecodeSize([](const QSize&) { return QSize(1280, 800); });
+      try {
+        jpeg.LoadFromFile(out.fileName());
+        ADD_FAILURE() << c.name << " was read";
+      } catch (const toolkit::EInvalidGraphic& e) {
+        if (!fitted || bombed) EXPECT_EQ(e.message(), expected) << c.name;
+      }
+    }
   }
 }
