@@ -4,9 +4,11 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/DesktopEntry.h"
 #include "app/DesktopSession.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "platform/shell/WindowClass.h"
 #include "platform/toolkit/Application.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
   app::prepareEnvironment();
   const app::LaunchTokens tokens = app::launchTokensFromEnvironment();
   toolkit::TApplication application(argc, argv);
+  // One identity on the desktop: the name screen readers and the session
+  // show, the desktop entry (the Wayland app_id) and the X11 window class.
+  QGuiApplication::setApplicationName(QString::fromLatin1(app::kDisplayName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kApplicationId));
+  shell::keepWindowClass("zarvel", app::kApplicationId);
   app::DesktopSession session;
   if (session.handedToRunningPlayer(line.files, tokens)) return 0;
   try {

@@ -38,7 +38,15 @@ TEST(DesktopEntryRules, MimeTypesCoverTheMaskAndThePictures) {
        {"video/mp4", "video/x-matroska", "video/quicktime", "audio/mpeg", "audio/midi", "image/jpeg",
         "image/gif", "image/bmp", "video/x-flv", "application/vnd.adobe.flash.movie"})
     EXPECT_TRUE(types.contains(t)) << t;
+  // The types the desktop's media players commonly register, and the newer
+  // mask entries.
+  for (const char* t : {"video/mp2t", "video/3gpp", "audio/x-wavpack", "audio/x-ape", "audio/ac3", "audio/x-musepack",
+                        "audio/x-mpegurl", "audio/x-scpls", "image/png", "video/x-ms-asf", "audio/x-tta"})
+    EXPECT_TRUE(types.contains(t)) << t;
+  EXPECT_GE(types.size(), 120);
   EXPECT_EQ(types.removeDuplicates(), 0);
+  EXPECT_EQ(app::fillMetainfo("<provides>\n@MEDIA_TYPES@\n</provides>", {"video/mp4", "image/gif"}),
+            "<provides>\n    <mediatype>video/mp4</mediatype>\n    <mediatype>image/gif</mediatype>\n</provides>");
   EXPECT_EQ(app::fillDesktopEntry("A\nMimeType=@MIME_TYPES@\n", {"video/mp4", "image/gif"}),
             "A\nMimeType=video/mp4;image/gif;\n");
 }

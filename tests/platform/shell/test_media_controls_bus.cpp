@@ -56,7 +56,7 @@ class MediaControlsBusTest : public ::testing::Test {
     client_ = QDBusConnection::connectToBus(privateBus().address, "client");
     ASSERT_TRUE(client_.isConnected());
     bus_ = std::make_unique<shell::MediaControlsBus>(
-        shell::MediaIdentity{"zarveltest", "Zarvel", "org.example.zarvel",
+        shell::MediaIdentity{"zarveltest", "Zarvel", "io.github.zarvel.Zarvel",
                              [] { return QStringList{"video/mp4"}; }},
         &commands_);
     ASSERT_TRUE(bus_->registered());
@@ -111,7 +111,7 @@ class MediaControlsBusTest : public ::testing::Test {
 TEST_F(MediaControlsBusTest, ShowsThePlayerAndWhatItPlays) {
   const QString root = "org.mpris.MediaPlayer2";
   EXPECT_EQ(property(root, "Identity").toString(), "Zarvel");
-  EXPECT_EQ(property(root, "DesktopEntry").toString(), "org.example.zarvel");
+  EXPECT_EQ(property(root, "DesktopEntry").toString(), "io.github.zarvel.Zarvel");
   EXPECT_EQ(property(root, "SupportedMimeTypes").toStringList(), QStringList{"video/mp4"});
   EXPECT_EQ(property(root, "SupportedUriSchemes").toStringList(), QStringList{"file"});
   EXPECT_EQ(property(kPlayer, "PlaybackStatus").toString(), "Stopped");
