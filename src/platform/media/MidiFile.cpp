@@ -1,6 +1,7 @@
 #include "platform/media/MidiFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -51,13 +52,24 @@ struct Reader {
   bool is(const char* id) const { return ok && left >= 4 && std::equal(id, id + 4, p); }
 };
 
-// Walks one track's events; false when any of them runs past the track.
-// Records tempo changes and the tick of the last event.
-bool walkTrack(Reader r, std::map<uint64_t, uint32_t>& tempos, uint64_t* endTick) {
+// Ticks are counted in ints by the synthesiser.
+constexpr uint64_t kMaxTicks = (uint64_t(1) << 30) - 1;
+
+// Walks one track's events as the synthesiser's reader does; false when any
+// of them runs past the track, or is one that reader reads otherwise or
+// refuses. Records tempo changes and the tick of the last event that reader
+// keeps (channel messages, system exclusive data, text, lyrics, tempo and the
+// end of the track; the other meta events it reads and drops).
+bool walkTrack(Reader r, std::map<uint64_t, uint32_t>& tempos, uint64_t* lastKept) {
   uint64_t tick = 0;
+  uint64_t kept = 0;
+  // The status a data byte in its place repeats: that of the last event,
+  // which for that reader may be a meta or system exclusive event too; here
+  // only a channel message of this track stands for it.
   uint32_t running = 0;
   while (r.ok && r.left > 0) {
     tick += r.vlq();
+    if (tick > kMaxTicks) return false;
     uint32_t status = r.byte();
     if (!r.ok) return false;
     if (status < 0x80) {  // running status: this byte is the first data byte
@@ -66,23 +78,57 @@ bool walkTrack(Reader r, std::map<uint64_t, uint32_t>& tempos, uint64_t* endTick
       r.p--, r.left++;
     }
     if (status == 0xff) {
+      running = 0;
       const uint32_t type = r.byte();
       const uint32_t len = r.vlq();
       if (!r.ok || len > uint32_t(r.left)) return false;
-      if (type == 0x51 && len == 3) tempos[tick] = (uint32_t(r.p[0]) << 16) | (uint32_t(r.p[1]) << 8) | r.p[2];
+      const unsigned char* data = r.p;
       r.take(len);
-      if (type == 0x2f) break;  // end of track
-    } else if (status == 0xf0 || status == 0xf7) {
-      if (!r.take(r.vlq())) return false;
+      switch (type) {
+        case 0x01:  // text
+        case 0x05:  // lyrics
+          kept = tick;
+          break;
+        case 0x2f:  // end of track: the rest of the chunk is not read
+          if (len != 0) return false;
+          *lastKept = tick;
+          return true;
+        case 0x51: {  // tempo
+          if (len != 3) return false;
+          const uint32_t tempo = (uint32_t(data[0]) << 16) | (uint32_t(data[1]) << 8) | data[2];
+          if (tempo == 0) return false;  // no time for a tick
+          tempos[tick] = tempo;
+          kept = tick;
+          break;
+        }
+        // Events of a fixed length, which the reader refuses at any other.
+        case 0x54:  // SMPTE offset
+          if (len != 5) return false;
+          break;
+        case 0x58:  // time signature
+          if (len != 4) return false;
+          break;
+        case 0x59:  // key signature
+          if (len != 2) return false;
+          break;
+        default:
+          break;
+      }
+    } else if (status == 0xf0) {
+      running = 0;
+      const uint32_t len = r.vlq();
+      if (!r.take(len)) return false;
+      if (len > 0) kept = tick;
     } else if (status >= 0xf0) {
-      return false;  // real-time and common messages have no place in a file
+      return false;  // escapes, real-time and common messages: that reader stops at them
     } else {
       running = status;
       const int type = status >> 4;
       if (!r.take(type == 0xc || type == 0xd ? 1 : 2)) return false;
+      kept = tick;
     }
   }
-  *endTick = tick;
+  *lastKept = kept;
   return r.ok;
 }
 
@@ -118,54 +164,65 @@ std::optional<MidiSong> parseMidi(const QByteArray& bytes) {
   Reader r{reinterpret_cast<const unsigned char*>(song.smf.constData()), song.smf.size()};
   if (!r.is("MThd")) return std::nullopt;
   r.take(4);
+  // The synthesiser's reader takes a header of six bytes whatever its length
+  // says, reads the track count's low byte as a signed number and holds 128
+  // tracks at most, and plays no SMPTE time.
   const uint32_t headerLength = r.be(4);
-  if (!r.ok || headerLength < 6 || headerLength > uint32_t(r.left)) return std::nullopt;
-  Reader header{r.p, 6};
-  r.take(headerLength);
-  header.be(2);  // format: 0, 1 and 2 are all played track by track at once
-  const uint32_t declared = header.be(2);
-  const uint32_t division = header.be(2);
-  if (declared == 0 || division == 0) return std::nullopt;
+  const uint32_t format = r.be(2);
+  const uint32_t declared = r.be(2);
+  const uint32_t division = r.be(2);
+  if (!r.ok || headerLength != 6 || format > 2) return std::nullopt;
+  if (declared == 0 || declared > 127 || division == 0 || (division & 0x8000)) return std::nullopt;
+  song.division = int(division);
 
   std::map<uint64_t, uint32_t> tempos;  // tick -> microseconds per quarter note
-  uint64_t endTick = 0;
-  // The declared tracks are read; what follows them (often padding) is not.
-  while (uint32_t(song.tracks) < declared && r.left > 0) {
-    if (r.left < 8) return std::nullopt;
-    const bool track = r.is("MTrk");
+  // Format 0, 1 and 2 are all played track by track at once. The declared
+  // tracks must come first, one after another: that reader cannot step over
+  // a chunk of another kind. What follows them (often padding) is not read.
+  while (uint32_t(song.tracks) < declared) {
+    if (!r.is("MTrk")) return std::nullopt;
     r.take(4);
     const uint32_t len = r.be(4);
     if (!r.ok || len > uint32_t(r.left)) return std::nullopt;
-    if (track) {
-      uint64_t end = 0;
-      if (!walkTrack(Reader{r.p, qsizetype(len)}, tempos, &end)) return std::nullopt;
-      endTick = std::max(endTick, end);
-      ++song.tracks;
-    }
+    uint64_t end = 0;
+    if (!walkTrack(Reader{r.p, qsizetype(len)}, tempos, &end)) return std::nullopt;
+    song.ticks = std::max(song.ticks, end);
+    ++song.tracks;
     r.take(len);
   }
-  if (song.tracks == 0) return std::nullopt;
+  for (const auto& [tick, value] : tempos) song.tempos.push_back({tick, value});
+  song.seconds = secondsAt(song, song.ticks);
+  return song;
+}
 
-  if (division & 0x8000) {
-    // SMPTE time: frames per second (29 means 29.97) and ticks per frame.
-    const int fps = -int(int8_t(division >> 8));
-    const int perFrame = division & 0xff;
-    if (fps <= 0 || perFrame == 0) return std::nullopt;
-    song.seconds = double(endTick) / ((fps == 29 ? 29.97 : fps) * perFrame);
-    return song;
-  }
+double secondsAt(const MidiSong& song, uint64_t tick) {
+  if (song.division <= 0) return 0;
   double seconds = 0;
   uint64_t at = 0;
   uint32_t tempo = 500000;  // 120 beats a minute until told otherwise
-  for (const auto& [tick, value] : tempos) {
-    if (tick >= endTick) break;
-    seconds += double(tick - at) * tempo / division / 1e6;
-    at = tick;
-    tempo = value;
+  for (const MidiTempo& t : song.tempos) {
+    if (t.tick >= tick) break;
+    seconds += double(t.tick - at) * tempo / song.division / 1e6;
+    at = t.tick;
+    tempo = t.microsPerQuarter;
   }
-  seconds += double(endTick - at) * tempo / division / 1e6;
-  song.seconds = seconds;
-  return song;
+  return seconds + double(tick - at) * tempo / song.division / 1e6;
+}
+
+uint64_t tickAt(const MidiSong& song, double seconds) {
+  if (song.division <= 0 || !(seconds > 0)) return 0;
+  double elapsed = 0;
+  uint64_t at = 0;
+  uint32_t tempo = 500000;
+  for (const MidiTempo& t : song.tempos) {
+    const double next = elapsed + double(t.tick - at) * tempo / song.division / 1e6;
+    if (next >= seconds) break;
+    elapsed = next;
+    at = t.tick;
+    tempo = t.microsPerQuarter;
+  }
+  const double ticks = std::ceil((seconds - elapsed) * 1e6 * song.division / tempo - 1e-9);
+  return at + uint64_t(std::clamp(ticks, 0.0, double(kMaxTicks)));
 }
 
 }  // namespace media::detail

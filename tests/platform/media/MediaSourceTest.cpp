@@ -36,11 +36,18 @@ TEST(MidiFiles, TracksAndLengthFromTheTempoMapBareOrInRiff) {
   const auto song = parseMidi(smfOf({tempos, notes}));
   ASSERT_TRUE(song);
   EXPECT_DOUBLE_EQ(song->seconds, 6.0);
-  // SMPTE timing: 25 frames of 40 ticks a second, 2000 ticks.
-  QByteArray smpte = smfOf({hex("00903c40" "8f50803c40" "00ff2f00")});
-  smpte[12] = char(-25), smpte[13] = 40;
-  ASSERT_TRUE(parseMidi(smpte));
-  EXPECT_DOUBLE_EQ(parseMidi(smpte)->seconds, 2.0);
+  EXPECT_EQ(song->ticks, 3840u);
+  EXPECT_DOUBLE_EQ(media::detail::secondsAt(*song, 1920), 2.0);
+  EXPECT_EQ(media::detail::tickAt(*song, 1.0), 960u);
+  EXPECT_EQ(media::detail::tickAt(*song, 2.0), 1920u);
+  EXPECT_EQ(media::detail::tickAt(*song, 4.0), 2880u);  // at 60 a minute past 2 s
+  EXPECT_EQ(media::detail::tickAt(*song, 0.0), 0u);
+  // The length runs to the last event the synthesiser keeps: a marker after
+  // the note is read and dropped.
+  const auto marked = parseMidi(smfOf({hex("00903c40" "8f00803c40" "8f00ff0600")}));
+  ASSERT_TRUE(marked);
+  EXPECT_EQ(marked->ticks, 1920u);
+  EXPECT_DOUBLE_EQ(marked->seconds, 2.0);
 }
 
 TEST(MidiFiles, AnyLengthRunningPastItsEndIsRefused) {
@@ -75,6 +82,66 @@ TEST(MidiFiles, AnyLengthRunningPastItsEndIsRefused) {
       {"no track chunk", smfOf({}) + "JUNK" + QByteArray(4, '\0')},
   };
   for (const auto& c : cases) EXPECT_FALSE(parseMidi(c.bytes)) << c.name;
+}
+
+// FluidSynth reads the file again with its own reader; whatever it would
+// read otherwise, or not at all, is refused, so that the song timed is the
+// song played.
+TEST(MidiFiles, FilesTheSynthesiserReadsOtherwiseAreRefused) {
+  const QByteArray end = hex("00ff2f00");
+  const QByteArray note = hex("00903c40" "8f00803c40") + end;
+  auto withHeader = [&](int at, char value) {
+    QByteArray smf = smfOf({note});
+    smf[at] = value;
+    return smf;
+  };
+  QByteArray longHeader = smfOf({note});
+  longHeader[7] = 8;
+  longHeader.insert(14, QByteArray(2, '\0'));
+  QByteArray junkFirst = smfOf({note});
+  junkFirst.insert(14, QByteArray("JUNK") + hex("00000000"));
+  QList<QByteArray> many(128, end);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      // The file that once held the synthesiser in a loop: a chunk that is
+      // no track, and lengths inside what here was a meta event's data.
+      {"chunk before the tracks",
+       hex("4d546864000000060001000b00ff3e0000000000000000000054000000060001000201e04d54726b0000005d03ee3b03d000ff51"
+           "5103030d4060ef5103e060004d546866000000524946460ba4ff3e0000000000000000ff51030f0d40ee3b03d000ff51030f0d40"
+           "fffffffffffffffffff9ffff24ff5103030d4060ff510300c3997aff51544d54ff")},
+      {"empty chunk before the track", junkFirst},
+      {"fewer tracks than declared", smfOf({note}).replace(11, 1, "\x02")},
+      {"header of eight bytes", longHeader},
+      {"SMPTE time", withHeader(12, char(-25))},
+      {"format 3", withHeader(9, 3)},
+      {"128 tracks", smfOf(many)},
+      {"running status after a meta event", smfOf({hex("00903c40" "00ff0100" "003c00") + end})},
+      {"running status after system exclusive", smfOf({hex("00903c40" "00f00100" "003c00") + end})},
+      {"escape event", smfOf({hex("00f70100") + end})},
+      {"tempo of four bytes", smfOf({hex("00ff510400000100") + end})},
+      {"tempo of zero", smfOf({hex("00ff5103000000") + end})},
+      {"end of track with data", smfOf({hex("00ff2f0100")})},
+      {"SMPTE offset of four bytes", smfOf({hex("00ff540400000000") + end})},
+      {"time signature of two bytes", smfOf({hex("00ff58020402") + end})},
+      {"key signature of one byte", smfOf({hex("00ff590100") + end})},
+      {"ticks past what the synthesiser counts", smfOf({hex("ffffff7f903c40" "ffffff7f803c40" "ffffff7f903c40" "ffffff7f803c40"
+                                                            "ffffff7f903c40") + end})},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(parseMidi(c.bytes)) << c.name;
+
+  // What its reader reads as this one does stays playable.
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } playable[] = {
+      {"padding after the tracks", smfOf({note}) + "JUNK" + hex("0000000400000000")},
+      {"127 tracks", smfOf(QList<QByteArray>(127, end))},
+      {"running status after a note that follows a meta event", smfOf({hex("00ff0100" "00903c40" "8f003c00") + end})},
+      {"meta events of fixed length", smfOf({hex("00ff580404021808" "00ff59020000" "00ff54056000000000") + end})},
+  };
+  for (const auto& c : playable) EXPECT_TRUE(parseMidi(c.bytes)) << c.name;
 }
 
 TEST(AsxPlaylists, FirstReferenceOfEachEntryInOrderResolvedAgainstThePlaylistsFolder) {
