@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QTabWidget>
 
 #include "app/MainUnit.h"
@@ -29,10 +30,17 @@ QStringList entriesOf(const QListWidget* list) {
 
 // Written whole after every change; where the folder cannot be written the
 // panel shows the change until the next folder change. A playlist file that
-// is a link or another special file is refused with the standard error box.
+// is a link or another special file is refused with the standard error box;
+// one that could not be read is kept, which a message says once a run.
 void savePlayList(TMainForm& f) {
-  const QString error = files::writePlayListFile(f.FileListBox1->Directory(), entriesOf(f.PlayListBox));
-  if (!error.isEmpty()) toolkit::ShowError(error);
+  const files::PlayListWrite written =
+      files::writePlayListFile(f.FileListBox1->Directory(), entriesOf(f.PlayListBox));
+  if (!written.error.isEmpty()) toolkit::ShowError(written.error);
+  static QSet<QString> told;
+  if (!written.unread.isEmpty() && !told.contains(written.unread)) {
+    told.insert(written.unread);
+    toolkit::ShowMessage(written.unread);
+  }
 }
 
 // Adds a name unless the playlist has it already.

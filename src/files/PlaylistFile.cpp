@@ -1,5 +1,7 @@
 #include "files/PlaylistFile.h"
 
+#include <QDir>
+
 #include "files/PlaylistRules.h"
 #include "platform/shell/FileNames.h"
 #include "platform/toolkit/TextFile.h"
@@ -21,12 +23,24 @@ PlayListRead readPlayListFile(const QString& folder) {
   return {{}, toolkit::cannotOpenText(path, read)};
 }
 
-QString writePlayListFile(const QString& folder, const QStringList& entries) {
+PlayListWrite writePlayListFile(const QString& folder, const QStringList& entries) {
   const QString path = playlistFile(folder);
   QList<QByteArray> lines;
   for (const QString& name : playListNames(entries)) lines << shell::encodeName(name);
   const toolkit::FileResult written = toolkit::saveByteLines(path, lines);
-  return written.kind == toolkit::FileResult::NotRegular ? toolkit::cannotOpenText(path, written) : QString();
+  switch (written.kind) {
+    case toolkit::FileResult::NotRegular:
+      return {toolkit::cannotOpenText(path, written), {}};
+    case toolkit::FileResult::Unread:
+      return {{}, unreadPlayListText(path)};
+    default:
+      return {};
+  }
+}
+
+QString unreadPlayListText(const QString& path) {
+  return QStringLiteral("Unable to Save PlayList, its File Could Not be Read: %1")
+      .arg(QDir::toNativeSeparators(QDir::cleanPath(path)));
 }
 
 }  // namespace files

@@ -11,13 +11,22 @@ struct PlayListRead {
   QString error;        // the message for the user when the file exists but cannot be read
 };
 
+struct PlayListWrite {
+  QString error;   // the standard error box's text: the file is a link, a FIFO...
+  QString unread;  // a message's text: the file there could not be read, so it was kept
+};
+
 // No file gives no entries and no error.
 PlayListRead readPlayListFile(const QString& folder);
 // Replaces the file atomically (an empty playlist is an empty file), with
 // only the entries that name files of the folder. A folder that cannot be
 // written keeps its old file without a message; a PlayList.zrpl that is not
-// a regular file (a link, a FIFO...) is never written through, and the
-// message for the user is returned. Empty otherwise.
-QString writePlayListFile(const QString& folder, const QStringList& entries);
+// a regular file (a link, a FIFO...) is never written through, and neither
+// is one that could not be read (too large, no read permission): the texts
+// for the user say which. Both are empty otherwise.
+PlayListWrite writePlayListFile(const QString& folder, const QStringList& entries);
+
+// The message for a playlist file kept because it could not be read.
+QString unreadPlayListText(const QString& path);
 
 }  // namespace files

@@ -19,6 +19,7 @@
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Splitter.h"
+#include "platform/toolkit/TextFile.h"
 #include "rename/RenameUnit.h"
 
 using testsupport::MessageCatcher;
@@ -310,6 +311,31 @@ TEST_F(PlaylistTest, APlaylistThatIsALinkOrAFifoIsReportedAndNeverWrittenThrough
     EXPECT_TRUE(kind == "link" ? info.isSymLink() : !info.isFile()) << kind.toStdString();
   }
   EXPECT_EQ(readFile(target), "precious\r\n");
+}
+
+// A PlayList.zrpl too large to read: the folder change says so, the panel
+// still takes the adds, and the file keeps its bytes, which a message says
+// once (not at every add).
+TEST_F(PlaylistTest, APlaylistThatCouldNotBeReadIsKeptAndSaidOnce) {
+  const QString dir = media() + "/big";
+  addFiles({"a.mp3", "b.mp3"}, dir);
+  const qint64 size = toolkit::kMaxDataFileSize + 1;
+  ASSERT_TRUE(writeFile(playlistFile(dir), "old.mp3\r\n"));
+  ASSERT_TRUE(QFile::resize(playlistFile(dir), size));  // sparse
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (dir + "\r\n").toUtf8()));
+  MessageCatcher boxes;
+  start();
+  drop("a.mp3");
+  drop("b.mp3");
+  EXPECT_EQ(panel(), QStringList({"a.mp3", "b.mp3"}));
+  stop();
+  EXPECT_EQ(boxes.texts,
+            QStringList({"Cannot open file \"" + playlistFile(dir) + "\". File too large.",
+                         "Unable to Save PlayList, its File Could Not be Read: " + playlistFile(dir)}));
+  EXPECT_EQ(QFileInfo(playlistFile(dir)).size(), size);
+  EXPECT_TRUE(readFile(playlistFile(dir)).startsWith("old.mp3\r\n"));
+  EXPECT_EQ(QDir(dir).entryList(QDir::Hidden | QDir::Files),
+            QStringList({"a.mp3", "b.mp3", "PlayList.zrpl"}));
 }
 
 TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {

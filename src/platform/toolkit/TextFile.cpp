@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cerrno>
 
 #ifndef O_NOFOLLOW
@@ -23,6 +25,8 @@ FileResult failure(FileResult::Kind kind, int error = 0) {
       return {kind, QStringLiteral("Not a regular file")};
     case FileResult::TooLarge:
       return {kind, QStringLiteral("File too large")};
+    case FileResult::Unread:
+      return {kind, QStringLiteral("File could not be read; kept as it was")};
     default:
       return {kind, qt_error_string(error)};
   }
@@ -30,6 +34,48 @@ FileResult failure(FileResult::Kind kind, int error = 0) {
 
 FileResult fromErrno(int error) {
   return failure(error == ENOENT ? FileResult::Missing : FileResult::Failed, error);
+}
+
+// The paths whose last read found a file there that could not be read. Reads
+// may run on other threads than writes.
+class UnreadPaths {
+ public:
+  static UnreadPaths& instance() {
+    static UnreadPaths paths;
+    return paths;
+  }
+  static QByteArray key(const QString& path) {
+    return QFile::encodeName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+  }
+  void note(const QString& path, const FileResult& read) {
+    const QByteArray k = key(path);
+    const QMutexLocker lock(&mutex_);
+    if (read || read.kind == FileResult::Missing)
+      paths_.remove(k);
+    else
+      paths_.insert(k);
+  }
+  bool contains(const QString& path) {
+    const QByteArray k = key(path);
+    const QMutexLocker lock(&mutex_);
+    return paths_.contains(k);
+  }
+
+ private:
+  QMutex mutex_;
+  QSet<QByteArray> paths_;
+};
+
+// Whether a write may replace the regular file `st` at `target`: only one
+// that the last read of this run could read, that is within the size limit
+// and that can be opened for reading now.
+FileResult mayReplace(const QString& path, const QByteArray& target, const struct stat& st) {
+  if (st.st_size > kMaxDataFileSize || UnreadPaths::instance().contains(path))
+    return failure(FileResult::Unread);
+  const int fd = ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return failure(errno == ELOOP ? FileResult::NotRegular : FileResult::Unread);
+  ::close(fd);
+  return {};
 }
 
 // Reads straight into the buffer that is returned; one byte more than the
@@ -130,6 +176,7 @@ std::optional<QByteArray> readDataFile(const QString& path, FileResult* result) 
     }
     if (fd >= 0) ::close(fd);
   }
+  UnreadPaths::instance().note(path, r);
   if (result) *result = r;
   return bytes;
 }
@@ -141,6 +188,7 @@ FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   bool exists = false;
   if (::lstat(target.constData(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return failure(FileResult::NotRegular);
+    if (const FileResult replace = mayReplace(path, target, st); !replace) return replace;
     exists = true;
   } else if (errno != ENOENT) {
     return failure(FileResult::Failed, errno);

@@ -9,6 +9,12 @@
 // crash) leaves the old file exactly as it was. A path that names anything
 // but a regular file (a link, a folder, a FIFO, a device) is never read or
 // written through.
+//
+// A file that is there but cannot be read (too large, no read permission, an
+// error of the system) is never written over: what would replace it was made
+// without its contents. A write refuses such a file, and also any path whose
+// last read in this run found it unreadable, until a later read succeeds or
+// finds nothing there.
 
 #include <QByteArray>
 #include <QList>
@@ -28,6 +34,7 @@ struct FileResult {
     Missing,     // nothing at the path
     NotRegular,  // a link, folder, FIFO, device...: refused
     TooLarge,
+    Unread,      // a write refused: the file there could not be read
     Failed,      // any other error of the system
   };
   Kind kind = Done;
@@ -41,7 +48,8 @@ QString cannotOpenText(const QString& path, const FileResult& result);
 
 // The whole file, or nothing (with the reason in `result`).
 std::optional<QByteArray> readDataFile(const QString& path, FileResult* result = nullptr);
-// Replaces the file with `bytes`, or leaves it as it was.
+// Replaces the file with `bytes`, or leaves it as it was (Unread for a file
+// that could not be read, see above).
 FileResult writeDataFile(const QString& path, const QByteArray& bytes);
 
 // The lines, split at CR LF, CR or LF (a last line without one is read too),

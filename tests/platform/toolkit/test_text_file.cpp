@@ -9,9 +9,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/toolkit/TextFile.h"
+#include "support/OtherUser.h"
 #include "support/TestSupport.h"
 
 using testsupport::readFile;
@@ -31,6 +33,18 @@ class TextFileTest : public ::testing::Test {
   }
   static QByteArray checksum(const QString& p) {
     return QCryptographicHash::hash(readFile(p), QCryptographicHash::Sha256);
+  }
+  // Runs `work` without the superuser's rights: as this user when it has
+  // none, else as another in a child process, which then owns the folder
+  // and everything in it. Gives work's result, or -1.
+  int asNormalUser(const std::function<int()>& work) {
+    if (::geteuid() != 0) return work();
+    testsupport::OtherUser user;
+    if (!testsupport::otherUser(&user)) return -1;
+    const QStringList owned = names() << QString();  // the folder itself too
+    for (const QString& name : owned)
+      if (::lchown(QFile::encodeName(path(name)).constData(), user.uid, user.gid) != 0) return -1;
+    return testsupport::runAsOtherUser(user, work);
   }
   static mode_t type(const QString& p) {
     struct stat st {};
@@ -147,4 +161,51 @@ TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_FALSE(toolkit::saveLines(path("History.ini"), {"new"}));
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(readFile(path("History.ini")), old);
+}
+
+// A file that is there but could not be read is never written over: the
+// write is refused, its bytes stay and no temporary file is left. That holds
+// for a file too large that was never read, and for one whose last read
+// failed even once it could be read; a read that succeeds lifts it.
+TEST_F(TextFileTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  const QByteArray head = "/music\r\n";
+  ASSERT_TRUE(writeFile(path("History.ini"), head));
+  ASSERT_TRUE(QFile::resize(path("History.ini"), toolkit::kMaxDataFileSize + 1));  // sparse
+  EXPECT_EQ(toolkit::saveLines(path("History.ini"), {"/"}).kind, FileResult::Unread);
+  EXPECT_EQ(QFileInfo(path("History.ini")).size(), toolkit::kMaxDataFileSize + 1);
+
+  EXPECT_FALSE(toolkit::loadLines(path("History.ini")));
+  ASSERT_TRUE(QFile::resize(path("History.ini"), head.size()));
+  const FileResult kept = toolkit::saveLines(path("History.ini"), {"/"});
+  EXPECT_EQ(kept.kind, FileResult::Unread);
+  EXPECT_EQ(kept.reason, "File could not be read; kept as it was");
+  EXPECT_EQ(readFile(path("History.ini")), head);
+  EXPECT_EQ(names(), QStringList({"History.ini"}));
+
+  ASSERT_TRUE(toolkit::loadLines(path("History.ini")));
+  EXPECT_TRUE(toolkit::saveLines(path("History.ini"), {"/"}));
+  EXPECT_EQ(readFile(path("History.ini")), "/\r\n");
+}
+
+// Mode 000 for a normal user: the read fails, and so does the write after it,
+// and also a write without a read first.
+TEST_F(TextFileTest, AFileTheUserMayNotReadIsNeverWrittenOver) {
+  const QByteArray old = "/music\r\n";
+  ASSERT_TRUE(writeFile(path("History.ini"), old));
+  ASSERT_TRUE(writeFile(path("Options.ini"), old));
+  for (const char* name : {"History.ini", "Options.ini"}) ASSERT_TRUE(QFile::setPermissions(path(name), {}));
+  const int result = asNormalUser([&] {
+    FileResult read;
+    if (toolkit::loadLines(path("History.ini"), &read) || read.kind != FileResult::Failed) return 1;
+    if (toolkit::saveLines(path("History.ini"), {"/"}).kind != FileResult::Unread) return 2;
+    if (toolkit::saveLines(path("Options.ini"), {"/"}).kind != FileResult::Unread) return 3;
+    return 0;
+  });
+  if (result == -1 && ::geteuid() == 0) GTEST_SKIP() << "cannot act as another user";
+  EXPECT_EQ(result, 0);
+  for (const char* name : {"History.ini", "Options.ini"}) {
+    ASSERT_TRUE(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(readFile(path(name)), old) << name;
+  }
+  EXPECT_EQ(names(), QStringList({"History.ini", "Options.ini"}));
 }
