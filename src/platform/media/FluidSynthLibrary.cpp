@@ -53,6 +53,16 @@ int fluid_synth_write_s16(fluid_synth_t* synth, int len, void* lout, int loff, i
                           int rincr) {
   return call<&fluid_synth_write_s16>("fluid_synth_write_s16", synth, len, lout, loff, lincr, rout, roff, rincr);
 }
+int fluid_synth_system_reset(fluid_synth_t* synth) {
+  return call<&fluid_synth_system_reset>("fluid_synth_system_reset", synth);
+}
+int fluid_synth_all_sounds_off(fluid_synth_t* synth, int chan) {
+  return call<&fluid_synth_all_sounds_off>("fluid_synth_all_sounds_off", synth, chan);
+}
+void fluid_synth_set_gain(fluid_synth_t* synth, float gain) {
+  return call<&fluid_synth_set_gain>("fluid_synth_set_gain", synth, gain);
+}
+float fluid_synth_get_gain(fluid_synth_t* synth) { return call<&fluid_synth_get_gain>("fluid_synth_get_gain", synth); }
 fluid_player_t* new_fluid_player(fluid_synth_t* synth) { return call<&new_fluid_player>("new_fluid_player", synth); }
 void delete_fluid_player(fluid_player_t* player) { return call<&delete_fluid_player>("delete_fluid_player", player); }
 int fluid_player_add_mem(fluid_player_t* player, const void* buffer, size_t len) {
@@ -60,6 +70,15 @@ int fluid_player_add_mem(fluid_player_t* player, const void* buffer, size_t len)
 }
 int fluid_player_play(fluid_player_t* player) { return call<&fluid_player_play>("fluid_player_play", player); }
 int fluid_player_stop(fluid_player_t* player) { return call<&fluid_player_stop>("fluid_player_stop", player); }
+int fluid_player_seek(fluid_player_t* player, int ticks) {
+  return call<&fluid_player_seek>("fluid_player_seek", player, ticks);
+}
+int fluid_player_get_status(fluid_player_t* player) {
+  return call<&fluid_player_get_status>("fluid_player_get_status", player);
+}
+int fluid_player_get_total_ticks(fluid_player_t* player) {
+  return call<&fluid_player_get_total_ticks>("fluid_player_get_total_ticks", player);
+}
 fluid_log_function_t fluid_set_log_function(int level, fluid_log_function_t fun, void* data) {
   return call<&fluid_set_log_function>("fluid_set_log_function", level, fun, data);
 }
