@@ -1,7 +1,7 @@
 #!/bin/sh
 # Opening what the desktop hands over: several files play in the given order
 # (Next goes from the first to the second, though the names sort the other
-# way), a later start's files likewise, a folder plays its first file, and an
+# way), a later start's files likewise (with the launcher's startup ID), a folder plays its first file, and an
 # .m3u plays its three entries in its own order.
 set -u
 . "$(dirname "$0")/lib/common.sh"
@@ -32,8 +32,11 @@ click_at $NEXT_X $BTN_Y
 wait_for_colour given-wrapped 2
 
 # 2. A later start's two files: the same.
-"$APP" "file://$WORK/m/m-blue.mp4" "$WORK/m/a-red.mp4" >"$WORK/second.log" 2>&1 || fail "second start: $(cat "$WORK/second.log")"
+# It carries the launcher's startup ID, which the window takes.
+DESKTOP_STARTUP_ID="launcher-1_TIME4242" "$APP" "file://$WORK/m/m-blue.mp4" "$WORK/m/a-red.mp4" \
+  >"$WORK/second.log" 2>&1 || fail "second start: $(cat "$WORK/second.log")"
 wait_for_colour handed-first 3
+xprop -id "$WIN" _NET_STARTUP_ID | grep -q '"launcher-1_TIME4242"' || fail "startup ID: $(xprop -id "$WIN" _NET_STARTUP_ID)"
 click_at $NEXT_X $BTN_Y
 wait_for_colour handed-second 1
 
