@@ -4,7 +4,9 @@
 # plays once the player is back; a second file opened while the first is
 # shown replaces it and plays; names with "%", "#", "?", quotes, brackets,
 # a backslash, letters outside ASCII and a byte that is not UTF-8, in a
-# folder named "A&B + 50% dir", play.
+# folder named "A&B + 50% dir", play. The movie's controls answer keys
+# (Space pauses, Left and Right seek) and the pointer (the play button, the
+# seek bar, the volume bar).
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -18,11 +20,17 @@ flv() {  # colour, file
     -filter_complex "[0:v][1:v]overlay=x='mod(t*80,280)':y=180:shortest=1" \
     -c:v flv1 -q:v 2 -f flv "$2" || fail "ffmpeg $2"
 }
-# Listed in this order: rows 1 to 3.
+# Listed in this order: rows 1 to 4.
 flv red "$MEDIA/100%.flv"
 flv blue "$MEDIA/50% off #1?.flv"
 ODD=$(printf 'c it%ss "x" <y> \\;=&+ caf\303\251 \377.flv' "'")
 flv lime "$MEDIA/$ODD"
+# 10 s red, 10 s lime, 10 s blue, the white square crossing them all.
+ffmpeg -v error -y -f lavfi -i "color=c=red:size=320x240:rate=25:duration=10" \
+  -f lavfi -i "color=c=lime:size=320x240:rate=25:duration=10" \
+  -f lavfi -i "color=c=blue:size=320x240:rate=25:duration=10" -f lavfi -i "color=c=white:size=40x40:rate=25" \
+  -filter_complex "[0:v][1:v][2:v]concat=n=3:v=1[bg];[bg][3:v]overlay=x='mod(t*80,280)':y=180:shortest=1" \
+  -c:v flv1 -q:v 2 -f flv "$MEDIA/d thirds.flv" || fail "ffmpeg thirds"
 
 start_display
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
@@ -71,15 +79,34 @@ wait_colour() {  # name r g b (each 'hi' or 'lo')
   done
   fail "$1: the FLV window does not show the video (${FW:+$(video_rgb "$1")})"
 }
-# Two screenshots of the video a second apart differ: the frames move.
-video_moves() {  # name
-  set -- "$1" $(client "$FW")
+# The movie fills 640x480 in the middle of the window's 660x540: its picture
+# above a control bar 24 px high (play and pause at its left, the seek bar,
+# the time, the speaker and its volume bar, the full-screen button).
+crop_hash() {  # shot x y w h, relative to the movie
+  set -- "$1" "$2" "$3" "$4" "$5" $(client "$FW")
+  convert "$SHOTS/$1.png" -crop "$4x$5+$(($6 + 10 + $2))+$(($7 + 30 + $3))" +repage -format '%#' info:
+}
+# Two screenshots a second apart: whether the picture and the time changed.
+two_shots() {  # name
   shot "$1-a"
   sleep 1
   shot "$1-b"
-  a=$(convert "$SHOTS/$1-a.png" -crop "640x400+$(($2 + 10))+$(($3 + 30))" +repage -format '%#' info:)
-  b=$(convert "$SHOTS/$1-b.png" -crop "640x400+$(($2 + 10))+$(($3 + 30))" +repage -format '%#' info:)
-  [ "$a" != "$b" ]
+  PICTURE_MOVED=0 TIME_MOVED=0
+  [ "$(crop_hash "$1-a" 0 0 640 400)" != "$(crop_hash "$1-b" 0 0 640 400)" ] && PICTURE_MOVED=1
+  [ "$(crop_hash "$1-a" 440 456 110 24)" != "$(crop_hash "$1-b" 440 456 110 24)" ] && TIME_MOVED=1
+}
+video_moves() {  # name
+  two_shots "$1"
+  [ $PICTURE_MOVED = 1 ] && [ $TIME_MOVED = 1 ]
+}
+video_still() {  # name
+  two_shots "$1"
+  [ $PICTURE_MOVED = 0 ] && [ $TIME_MOVED = 0 ]
+}
+# A click at a point of the movie.
+movie_click() {  # x y
+  set -- "$1" "$2" $(client "$FW")
+  xdotool mousemove --sync $(($3 + 10 + $1)) $(($4 + 30 + $2)) click 1
 }
 
 # 1. The player movie is missing: the message, answered by Enter.
@@ -117,5 +144,39 @@ main_window_front
 double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 38))
 wait_colour flvw-odd-name lo hi lo
 video_moves flvw-odd-name-moving || fail "the frames of the file with the odd name do not move"
+
+# 5. The controls, by keys first: the window has the focus, and the movie
+# takes the keys without a click. Space pauses and plays; Right and Left
+# seek 5 s (red for 10 s, then lime, then blue).
+main_window_front
+double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 57))
+wait_colour flvw-keys-start hi lo lo
+video_moves flvw-keys-playing || fail "the video does not play"
+xdotool key space
+sleep 0.5
+video_still flvw-keys-paused || fail "Space did not pause the video"
+xdotool key space
+video_moves flvw-keys-playing-again || fail "Space did not play the video again"
+xdotool key Right Right
+wait_colour flvw-keys-right lo hi lo
+xdotool key Left Left
+wait_colour flvw-keys-left hi lo lo
+
+# 6. By the pointer: the play button pauses and plays, a click on the seek bar
+# at 90% seeks into the last third, and a click at the volume bar's left end
+# turns the sound down to nothing (its wedge goes).
+movie_click 12 468
+sleep 0.5
+video_still flvw-button-paused || fail "the play button did not pause the video"
+movie_click 12 468
+video_moves flvw-button-playing || fail "the play button did not play the video again"
+movie_click 410 468
+wait_colour flvw-seek-bar lo lo hi
+shot flvw-volume-before
+movie_click 563 468
+sleep 0.5
+shot flvw-volume-after
+[ "$(crop_hash flvw-volume-before 560 456 56 24)" != "$(crop_hash flvw-volume-after 560 456 56 24)" ] \
+  || fail "the volume bar did not change"
 
 echo "ok: screenshots in $SHOTS"

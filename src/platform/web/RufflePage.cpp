@@ -62,6 +62,18 @@ QString ruffleInjectionScript(const RuffleSetup& setup) {
              "  if (window.__ruffleInjected || !document.querySelector(\"object, embed\")) return;\n"
              "  window.__ruffleInjected = true;\n"
              "%1"
+             // Keys reach the movie without a click: its player takes the
+             // page's focus once its movie has loaded, and again whenever the
+             // view regains it. Ruffle tells of the load before it is ready
+             // to hear of a focus, so the focus waits for its handler to end.
+             "  function focusPlayer() {\n"
+             "    var p = document.querySelector(\"ruffle-object, ruffle-embed\");\n"
+             "    if (!p || p.readyState !== 2 /* loaded */) return;\n"
+             "    p.blur();\n"
+             "    p.focus();\n"
+             "  }\n"
+             "  document.addEventListener(\"loadeddata\", function () { setTimeout(focusPlayer, 0); }, true);\n"
+             "  window.addEventListener(\"focus\", focusPlayer);\n"
              "  var s = document.createElement(\"script\");\n"
              "  s.src = %2;\n"
              "  (document.head || document.documentElement).appendChild(s);\n"
