@@ -1,11 +1,13 @@
 #!/bin/sh
-# Builds and runs the folder-listing benchmark: folders of 1,000, 100,000 and
-# 1,000,000 files shown by the file list with the media mask, against GNU
-# `ls -1 -f` and `ls -1` on the same folders.
-# Arguments go to the benchmark (--sizes N,N,..., --runs N, --dir DIR).
-set -e
+# Builds and runs the folder-listing benchmark under a private Xvfb: the whole
+# program's folder list clicked into folders of 1,000 to 1,000,000 files,
+# against GNU `ls -1 -f` on the same folders, both pinned to the same cores.
+# Usage: bench/folder_listing.sh [<build-dir>] [--sizes N,N,...] [--runs N] [--dir DIR]
+# (the build folder may also come as BUILD_DIR).
+set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${BUILD_DIR:-$here/../build}
-if [ ! -f "$build/build.ninja" ]; then cmake -S "$here/.." -B "$build" -G Ninja >/dev/null; fi
-ninja -C "$build" bench_folder_listing >/dev/null
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$build/bench/bench_folder_listing" "$@"
+case "${1:-}" in --* | "") BUILD=${BUILD_DIR:-$here/../build} ;; *) BUILD=$1; shift ;; esac
+ninja -C "$BUILD" zarvel bench_folder_listing >/dev/null
+. "$here/lib/display.sh"
+taskset -c 0,1 "$BUILD/bench/bench_folder_listing" --program "$WORK/app/zarvel" "$@" 2>>"$WORK/programs.log" ||
+  { status=$?; tail -5 "$WORK/programs.log" >&2; exit $status; }
