@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +110,17 @@ void TMainForm::connectKeyBindings() {
   new Wheel(ScrollBar1, [this](int n) { SeekBy(n * keys::kSeekSeconds); });
   for (QWidget* volume : std::initializer_list<QWidget*>{VolumeImage, TrackVolPanel})
     new Wheel(volume, [this](int n) { ChangeVolumeBy(n); });
+  // Over the video the volume, too: the background picture and the player's
+  // own area here, mpv's window through the player.
+  new Wheel(ScreenPanel, [this](int n) { ChangeVolumeBy(n); });
+  connect(WindowsMediaPlayer1, &media::TWindowsMediaPlayer::OnWheel, this, [this](int n) { ChangeVolumeBy(n); });
+  // Ctrl+O opens the File menu's opener, "Open URL..."; Ctrl+Q is Exit.
+  for (const auto& [key, action] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_O), OpenURL1},
+                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), ExitF41}}) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+  }
   // The pages change by Ctrl+Tab and Ctrl+PageDown (and back with Shift, or
   // Ctrl+PageUp) wherever the focus is; the tab bar's own arrows act only
   // once Tab has moved the focus to it.
@@ -131,6 +143,9 @@ bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift
   const Command command = keys::commandFor(key, shift, focusKindOf(*this, focus));
   if (command == Command::None) return false;
   if (repeated && !keys::repeats(command)) return true;
+  if (keys::mediaKeyCommand(key) != Command::None &&
+      !keys::mediaEchoes().take(command, keys::Source::Window, QDateTime::currentMSecsSinceEpoch()))
+    return true;
   switch (command) {
     case Command::PlayPause:
       PlayPause();
@@ -149,6 +164,12 @@ bool TMainForm::FormKeyDown(QWidget* focus, int key, Qt::KeyboardModifiers shift
       break;
     case Command::Mute:
       MuteButtonClick();
+      break;
+    case Command::Pause:
+      if (WindowsMediaPlayer1->playState() == 3) PauseButtonClick();
+      break;
+    case Command::Stop:
+      StopButtonClick();
       break;
     case Command::FullScreen:
       ToggleFullScreen();

@@ -89,7 +89,34 @@ Command playerCommand(int key, Focus focus) {
 
 }  // namespace
 
+// The keyboard's media keys, which type nothing: the player's wherever the
+// focus is.
+Command mediaKeyCommand(int key) {
+  switch (key) {
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+      return Command::PlayPause;
+    case Qt::Key_MediaPause:
+      return Command::Pause;
+    case Qt::Key_MediaStop:
+      return Command::Stop;
+    case Qt::Key_MediaNext:
+      return Command::Next;
+    case Qt::Key_MediaPrevious:
+      return Command::Previous;
+    case Qt::Key_VolumeMute:
+      return Command::Mute;
+    case Qt::Key_VolumeUp:
+      return Command::VolumeUp;
+    case Qt::Key_VolumeDown:
+      return Command::VolumeDown;
+    default:
+      return Command::None;
+  }
+}
+
 Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus) {
+  if (const Command media = mediaKeyCommand(key); media != Command::None) return media;
   if (focus == Focus::TextEntry || focus == Focus::MenuBar) return Command::None;
   // The keypad's keys are the same keys; a layout that reaches "[" through
   // another group (AltGr) gives the same key.
@@ -118,6 +145,27 @@ bool repeats(Command c) {
     default:
       return false;
   }
+}
+
+namespace {
+Command echoKind(Command c) { return c == Command::Pause ? Command::PlayPause : c; }
+}  // namespace
+
+bool EchoFilter::take(Command c, Source from, qint64 nowMs) {
+  const Command kind = echoKind(c);
+  if (kind == last_ && from != from_ && nowMs - at_ < kEchoMs) {
+    last_ = Command::None;  // one echo per command
+    return false;
+  }
+  last_ = kind;
+  from_ = from;
+  at_ = nowMs;
+  return true;
+}
+
+EchoFilter& mediaEchoes() {
+  static EchoFilter filter;
+  return filter;
 }
 
 }  // namespace keys

@@ -44,9 +44,13 @@ enum class Command {
   SpeedNormal,
   CycleSubtitles,  // the next subtitle track, "None" among them
   CycleAudio,
+  Pause,  // pauses what plays; nothing otherwise
+  Stop,
 };
 
 Command commandFor(int key, Qt::KeyboardModifiers modifiers, Focus focus);
+// The command of a media key (XF86AudioPlay, ...); None for any other key.
+Command mediaKeyCommand(int key);
 
 // How far Left and Right, and a notch of the wheel over the seek bar, move.
 inline constexpr int kSeekSeconds = 5;
@@ -54,5 +58,25 @@ inline constexpr int kSeekSeconds = 5;
 // Whether holding the key down repeats the command (seeking and the volume
 // do; the others run once per press).
 bool repeats(Command c);
+
+// A desktop service that listens to the media keys without taking them
+// (one that takes them, as an X11 key grab does, keeps them from the window)
+// sends the same command over the media controls' bus as the window gets
+// the key: of two alike commands from the two within kEchoMs, the second is
+// the echo of the first and is dropped, whichever came first.
+enum class Source { Window, Bus };
+inline constexpr qint64 kEchoMs = 500;
+class EchoFilter {
+ public:
+  // Whether the command runs; Play, Pause and PlayPause count as alike.
+  bool take(Command c, Source from, qint64 nowMs);
+
+ private:
+  Command last_ = Command::None;
+  Source from_ = Source::Window;
+  qint64 at_ = 0;
+};
+// The one the main window and the media controls share.
+EchoFilter& mediaEchoes();
 
 }  // namespace keys

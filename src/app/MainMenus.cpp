@@ -33,7 +33,9 @@ void TMainForm::buildMenus() {
   MainMenu1 = new QMenuBar(this);
   setMenuBar(MainMenu1);
 
-  File1 = MainMenu1->addMenu(QStringLiteral("File"));
+  // The menus' mnemonics (Alt+F, Alt+O, Alt+H) are in their titles only: the
+  // items' captions are stored and shown as they are.
+  File1 = MainMenu1->addMenu(QStringLiteral("&File"));
   OpenURL1 = item(File1, QStringLiteral("Open URL..."));
   File1->addSeparator();
   LoadCD1 = item(File1, QStringLiteral("Load Audio CD..."));
@@ -42,7 +44,7 @@ void TMainForm::buildMenus() {
   File1->addSeparator();
   ExitF41 = item(File1, QStringLiteral("Exit          F4"));
 
-  Options1 = MainMenu1->addMenu(QStringLiteral("Options"));
+  Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
   ClearDirectoryHistory1 = item(Options1, QStringLiteral("Clear Directory History..."));
   ClearURLHistory1 = item(Options1, QStringLiteral("Clear URL History..."));
   Options1->addSeparator();
@@ -55,7 +57,7 @@ void TMainForm::buildMenus() {
   // Off unless chosen: a file left before its end opens again where it was.
   AlwaysStartFromBeginning = item(Options1, QStringLiteral("Always Start From the Beginning"), true, false);
 
-  Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   About1 = item(Help1, QStringLiteral("About..."));
   Homepage = item(Help1, QStringLiteral("Zarvel Homepage..."));
 

@@ -1,5 +1,6 @@
 #include "app/MediaControls.h"
 
+#include <QDateTime>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
@@ -8,6 +9,7 @@
 
 #include "app/AfterModal.h"
 #include "app/DesktopEntry.h"
+#include "app/KeyRules.h"
 #include "app/MainUnit.h"
 #include "app/TrackTags.h"
 #include "platform/media/WindowsMediaPlayer.h"
@@ -127,25 +129,43 @@ void MediaControls::afterModal(void (TMainForm::*handler)()) {
   });
 }
 
-void MediaControls::play() { later(&TMainForm::PlayButtonClick); }
+namespace {
+// A media key the window has just taken comes back from a desktop service
+// that listens to the keys without taking them: run once, not twice.
+bool notAnEcho(keys::Command c) {
+  return keys::mediaEchoes().take(c, keys::Source::Bus, QDateTime::currentMSecsSinceEpoch());
+}
+}  // namespace
+
+void MediaControls::play() {
+  if (notAnEcho(keys::Command::PlayPause)) later(&TMainForm::PlayButtonClick);
+}
 
 void MediaControls::pause() {
+  if (!notAnEcho(keys::Command::Pause)) return;
   if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing)
     later(&TMainForm::PauseButtonClick);
 }
 
 void MediaControls::playPause() {
+  if (!notAnEcho(keys::Command::PlayPause)) return;
   if (mediaStatusFor(form_->WindowsMediaPlayer1->playState()) == Status::Playing)
     later(&TMainForm::PauseButtonClick);
   else
     later(&TMainForm::PlayButtonClick);
 }
 
-void MediaControls::stop() { later(&TMainForm::StopButtonClick); }
+void MediaControls::stop() {
+  if (notAnEcho(keys::Command::Stop)) later(&TMainForm::StopButtonClick);
+}
 
-void MediaControls::next() { afterModal(&TMainForm::NextButtonClick); }
+void MediaControls::next() {
+  if (notAnEcho(keys::Command::Next)) afterModal(&TMainForm::NextButtonClick);
+}
 
-void MediaControls::previous() { afterModal(&TMainForm::PrevButtonClick); }
+void MediaControls::previous() {
+  if (notAnEcho(keys::Command::Previous)) afterModal(&TMainForm::PrevButtonClick);
+}
 
 void MediaControls::setPosition(qint64 us) {
   // As the rewind button does: the player and the bar at once, no seek delay.

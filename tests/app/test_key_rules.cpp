@@ -1,6 +1,8 @@
 // Which command a key runs, by the control that has the focus.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/KeyRules.h"
 
 using keys::Command;
@@ -84,6 +86,16 @@ const Case kCases[] = {
     {Qt::Key_Right, Qt::ControlModifier, Focus::Window, Command::None},
     {Qt::Key_Space, Qt::ShiftModifier, Focus::Window, Command::None},
     {Qt::Key_F4, Qt::NoModifier, Focus::Window, Command::None},
+    // The media keys type nothing: they are the player's wherever the focus is.
+    {Qt::Key_MediaPlay, Qt::NoModifier, Focus::TextEntry, Command::PlayPause},
+    {Qt::Key_MediaTogglePlayPause, Qt::NoModifier, Focus::FileList, Command::PlayPause},
+    {Qt::Key_MediaPause, Qt::NoModifier, Focus::MenuBar, Command::Pause},
+    {Qt::Key_MediaStop, Qt::ShiftModifier, Focus::Window, Command::Stop},
+    {Qt::Key_MediaNext, Qt::NoModifier, Focus::ComboBox, Command::Next},
+    {Qt::Key_MediaPrevious, Qt::NoModifier, Focus::List, Command::Previous},
+    {Qt::Key_VolumeMute, Qt::NoModifier, Focus::Button, Command::Mute},
+    {Qt::Key_VolumeUp, Qt::NoModifier, Focus::TextEntry, Command::VolumeUp},
+    {Qt::Key_VolumeDown, Qt::NoModifier, Focus::SeekBar, Command::VolumeDown},
 };
 
 }  // namespace
@@ -101,4 +113,32 @@ TEST(KeyRules, OnlySeekingAndTheVolumeRepeat) {
   for (Command c : {Command::PlayPause, Command::Mute, Command::FullScreen, Command::Next,
                     Command::DeleteSelected, Command::OpenPopup})
     EXPECT_FALSE(keys::repeats(c));
+}
+
+// A command from the window's key and the same from the bus (a desktop
+// service that listens to the keys without taking them) run once, whichever
+// comes first; commands of other kinds, from one source, or further apart run.
+TEST(KeyRules, AMediaKeysEchoOverTheBusRunsOnce) {
+  using keys::Source;
+  struct Step {
+    Command c;
+    Source from;
+    qint64 at;
+    bool runs;
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{Command::PlayPause, Source::Window, 0, true}, {Command::PlayPause, Source::Bus, 40, false}},
+      {{Command::PlayPause, Source::Bus, 0, true}, {Command::PlayPause, Source::Window, 40, false}},
+      {{Command::Pause, Source::Window, 0, true}, {Command::PlayPause, Source::Bus, 10, false}},
+      {{Command::Next, Source::Window, 0, true}, {Command::Next, Source::Window, 100, true}},
+      {{Command::Next, Source::Window, 0, true}, {Command::Previous, Source::Bus, 10, true}},
+      {{Command::Stop, Source::Window, 0, true}, {Command::Stop, Source::Bus, keys::kEchoMs, true}},
+      {{Command::Next, Source::Window, 0, true},
+       {Command::Next, Source::Bus, 10, false},
+       {Command::Next, Source::Bus, 20, true}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    keys::EchoFilter filter;
+    for (const Step& s : cases[i]) EXPECT_EQ(filter.take(s.c, s.from, s.at), s.runs) << "case " << i << " at " << s.at;
+  }
 }
