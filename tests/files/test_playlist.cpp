@@ -15,12 +15,14 @@
 #include <QMimeData>
 
 #include "files/FilesFixture.h"
+#include "files/PlaylistFile.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Splitter.h"
 #include "platform/toolkit/TextFile.h"
 #include "rename/RenameUnit.h"
+#include "support/OtherUser.h"
 
 using testsupport::MessageCatcher;
 using testsupport::readFile;
@@ -336,6 +338,50 @@ TEST_F(PlaylistTest, APlaylistThatCouldNotBeReadIsKeptAndSaidOnce) {
   EXPECT_TRUE(readFile(playlistFile(dir)).startsWith("old.mp3\r\n"));
   EXPECT_EQ(QDir(dir).entryList(QDir::Hidden | QDir::Files),
             QStringList({"a.mp3", "b.mp3", "PlayList.zrpl"}));
+}
+
+// A read-only PlayList.zrpl of one's own, and the superuser's in a folder
+// anyone may write, saved by another user's player: each save fails as one
+// in a folder that cannot be written does (the panel shows the change, no
+// box), and the file keeps its bytes, owner and mode.
+TEST_F(PlaylistTest, AReadOnlyOrAnotherUsersPlaylistKeepsItsBytesOwnerAndMode) {
+  const QString mine = media() + "/mine";
+  addFiles({"a.mp3"}, mine);
+  ASSERT_TRUE(writeFile(playlistFile(mine), "old.mp3\r\n"));
+  ASSERT_TRUE(QFile::setPermissions(playlistFile(mine), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  ASSERT_TRUE(writeFile(baseFile("History.ini"), (mine + "\r\n").toUtf8()));
+  MessageCatcher boxes;
+  start();
+  drop("a.mp3");
+  EXPECT_EQ(panel(), QStringList({"old.mp3", "a.mp3"}));
+  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(readFile(playlistFile(mine)), "old.mp3\r\n");
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(playlistFile(mine)).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  stop();
+
+  testsupport::OtherUser other;
+  if (!testsupport::otherUser(&other)) GTEST_SKIP() << "cannot act as another user";
+  const QString shared = media() + "/shared";
+  addFiles({"a.mp3"}, shared);
+  ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);  // no sticky bit
+  ASSERT_TRUE(writeFile(playlistFile(shared), "old.mp3\r\n"));
+  const QByteArray file = QFile::encodeName(playlistFile(shared));
+  struct stat before {};
+  ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+  ASSERT_EQ(::lstat(file.constData(), &before), 0);
+  const int saved = testsupport::runAsOtherUser(other, [&] {
+    const files::PlayListWrite written = files::writePlayListFile(shared, {"a.mp3"});
+    return written.error.isEmpty() && written.unread.isEmpty() ? 0 : 1;
+  });
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(readFile(playlistFile(shared)), "old.mp3\r\n");
+  struct stat after {};
+  ASSERT_EQ(::lstat(file.constData(), &after), 0);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(QDir(shared).entryList(QDir::Hidden | QDir::Files), QStringList({"a.mp3", "PlayList.zrpl"}));
 }
 
 TEST_F(PlaylistTest, PlaylistWithoutReadRightsShowsTheErrorOnAFolderChange) {

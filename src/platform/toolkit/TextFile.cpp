@@ -78,6 +78,40 @@ FileResult mayReplace(const QString& path, const QByteArray& target, const struc
   return {};
 }
 
+bool inGroup(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  gid_t groups[256];
+  const int n = ::getgroups(256, groups);
+  for (int i = 0; i < n; ++i)
+    if (groups[i] == gid) return true;
+  return false;
+}
+
+// Whether this user may replace the file: its own permission must let this
+// user write it, read by the class the user falls in (owner, group, others)
+// as for anyone without the superuser's rights, so that a read-only file
+// stays read-only. And a file of another owner is replaced only where the
+// new one can be given back to that owner: the rename would otherwise hand
+// the file to whoever made the temporary one, which only the folder's
+// permission allows.
+FileResult mayWrite(const struct stat& st) {
+  const uid_t me = ::geteuid();
+  const mode_t bit = st.st_uid == me ? S_IWUSR : inGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
+  if (!(st.st_mode & bit)) return failure(FileResult::Failed, EACCES);
+  if (st.st_uid != me && me != 0) return failure(FileResult::Failed, EPERM);
+  return {};
+}
+
+// The new file takes the old one's owner, group and permissions; where they
+// cannot be kept, the save fails.
+int keepOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return errno;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    return errno;
+  return ::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno;
+}
+
 // Reads straight into the buffer that is returned; one byte more than the
 // size seen notices a file that grows while it is read.
 std::optional<QByteArray> readOpen(int fd, const struct stat& st, FileResult& r) {
@@ -189,6 +223,7 @@ FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   if (::lstat(target.constData(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return failure(FileResult::NotRegular);
     if (const FileResult replace = mayReplace(path, target, st); !replace) return replace;
+    if (const FileResult write = mayWrite(st); !write) return write;
     exists = true;
   } else if (errno != ENOENT) {
     return failure(FileResult::Failed, errno);
@@ -209,9 +244,8 @@ FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   }
   if (fd < 0) return failure(FileResult::Failed, EEXIST);
 
-  if (exists) ::fchmod(fd, st.st_mode & 0777);  // the old file's permissions
-  int error = 0;
-  if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) error = errno;
+  int error = exists ? keepOwnerAndMode(fd, st) : 0;
+  if (!error && (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)) error = errno;
   if (::close(fd) != 0 && !error) error = errno;
   if (!error && ::rename(temp.constData(), target.constData()) != 0) error = errno;
   if (error) {

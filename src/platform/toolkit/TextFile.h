@@ -15,6 +15,12 @@
 // without its contents. A write refuses such a file, and also any path whose
 // last read in this run found it unreadable, until a later read succeeds or
 // finds nothing there.
+//
+// Only a file this user may write is replaced: its own permission must let
+// the user write it (a read-only file stays read-only, even for the
+// superuser), and a file of another owner is replaced only where the new one
+// can be given back to that owner. The new file keeps the old one's owner,
+// group and permissions; otherwise the write fails (Failed).
 
 #include <QByteArray>
 #include <QList>

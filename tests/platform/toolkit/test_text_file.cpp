@@ -209,3 +209,47 @@ TEST_F(TextFileTest, AFileTheUserMayNotReadIsNeverWrittenOver) {
   }
   EXPECT_EQ(names(), QStringList({"History.ini", "Options.ini"}));
 }
+
+// Only a file its user may write is replaced, and it keeps its owner and
+// mode: a read-only file of one's own, another user's file (replaced by the
+// superuser only where the file lets others write, and given back), and the
+// superuser's file in a folder anyone may write, saved by another user.
+TEST_F(TextFileTest, OnlyAFileItsUserMayWriteIsReplacedAndKeepsItsOwnerAndMode) {
+  struct Owner {
+    uid_t uid;
+    gid_t gid;
+  };
+  testsupport::OtherUser other;
+  const bool root = testsupport::otherUser(&other);
+  const Owner me{::geteuid(), ::getegid()}, them{other.uid, other.gid};
+  const struct {
+    const char* name;
+    Owner owner;
+    mode_t mode;
+    bool asOther;  // saved by the other user
+    bool replaced;
+  } cases[] = {
+      {"own-444", me, 0444, false, false},    {"own-644", me, 0644, false, true},
+      {"theirs-644", them, 0644, false, false}, {"theirs-666", them, 0666, false, true},
+      {"root-644", me, 0644, true, false},    {"root-666", me, 0666, true, false},
+  };
+  // A shared folder without the sticky bit: anyone may make and rename files.
+  ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+  for (const auto& c : cases) {
+    if (!root && (c.asOther || c.owner.uid != me.uid)) continue;  // needs another user
+    const QString file = path(c.name);
+    const QByteArray p = QFile::encodeName(file);
+    ASSERT_TRUE(writeFile(file, "old\r\n"));
+    ASSERT_EQ(::chown(p.constData(), c.owner.uid, c.owner.gid), 0);
+    ASSERT_EQ(::chmod(p.constData(), c.mode), 0);
+    auto save = [&] { return toolkit::saveLines(file, {"new"}) ? 0 : 1; };
+    EXPECT_EQ(c.asOther ? testsupport::runAsOtherUser(other, save) : save(), c.replaced ? 0 : 1) << c.name;
+    EXPECT_EQ(readFile(file), c.replaced ? "new\r\n" : "old\r\n") << c.name;
+    struct stat st {};
+    ASSERT_EQ(::lstat(p.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.owner.uid) << c.name;
+    EXPECT_EQ(st.st_gid, c.owner.gid) << c.name;
+    EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+  }
+  EXPECT_EQ(names().filter(".tmp"), QStringList());
+}
