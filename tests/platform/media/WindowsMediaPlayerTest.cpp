@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "platform/media/PlayerAccess.h"
+#include "platform/media/VideoOutput.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "support/TestSupport.h"
 
@@ -294,6 +296,13 @@ TEST_F(MediaPlayerTest, OnARealDisplayTheFramesShowInsideTheWidget) {
   testsupport::pump(300);
   const QString vo = PlayerAccess::property(*player_, "current-vo");
   EXPECT_TRUE(vo == "gpu" || vo == "xv" || vo == "x11") << vo.toStdString();
+  // Where the only GL is software, mpv is given X11 output at once and never
+  // loads the GL driver (llvmpipe's LLVM) only to refuse it.
+  if (media::detail::softwareGl()) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libLLVM"));
+  }
 
   // Share of the area that is neither black nor the window's grey: the
   // test picture's colour bars.
