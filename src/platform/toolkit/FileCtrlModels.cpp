@@ -3,12 +3,23 @@
 #include <QDir>
 #include <QMimeData>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/shell/FileNames.h"
 #include "platform/toolkit/FileListing.h"
 
 namespace toolkit {
+
+void giveBackFreeHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // --- file list ---------------------------------------------------------------
 
@@ -53,9 +64,14 @@ QMimeData* TFileListBox::Model::mimeData(const QModelIndexList& indexes) const {
 }
 
 void TFileListBox::Model::setNames(FileNameList names) {
+  const bool dropsLongList = names_.size() >= kLongList;
   beginResetModel();
   names_ = std::move(names);
   endResetModel();
+  // The names' own pages went back with them; what the view and the read of
+  // a long folder took from the heap is handed back once the view has let
+  // go of its rows' layout too.
+  if (dropsLongList) QTimer::singleShot(0, [] { giveBackFreeHeap(); });
 }
 
 void TFileListBox::Model::insert(const QString& name) {

@@ -12,9 +12,14 @@
 
 namespace toolkit {
 
+// Hands the heap's free pages (of every thread's arena) back to the system.
+void giveBackFreeHeap();
+
 class TFileListBox::Model : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
+  // From this many entries a list dropped hands its memory back.
+  static constexpr qsizetype kLongList = 20000;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -108,6 +108,38 @@ bool lessFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
   return std::memcmp(a.data(), b.data(), size_t(n)) < 0;
 }
 
+// Merges the sorted runs [bounds[k], bounds[k + 1]) of an array into one,
+// pairwise, the pairs of a round on threads side by side, through a scratch
+// array in a mapping of its own (not the heap, which would keep its pages).
+template <class E, class Less>
+void mergeRuns(MappedArray<E>& values, std::vector<std::size_t> bounds, const Less& less) {
+  if (bounds.size() <= 2) return;
+  MappedArray<E> scratch;
+  scratch.resizeUninitialised(values.size());
+  MappedArray<E>*from = &values, *to = &scratch;
+  while (bounds.size() > 2) {
+    const std::size_t runs = bounds.size() - 1;
+    std::vector<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (std::size_t k = 0; k < runs; k += 2) {
+      const std::size_t lo = bounds[k], mid = bounds[std::min(k + 1, runs)], hi = bounds[std::min(k + 2, runs)];
+      const auto merge = [from, to, lo, mid, hi, &less] {
+        E* in = from->begin();
+        std::merge(in + lo, in + mid, in + mid, in + hi, to->begin() + lo, less);
+      };
+      if (k + 2 >= runs)
+        merge();
+      else
+        workers.emplace_back(merge);
+      next.push_back(hi);
+    }
+    for (std::thread& w : workers) w.join();
+    bounds = std::move(next);
+    std::swap(from, to);
+  }
+  if (from != &values) values.swap(scratch);
+}
+
 }  // namespace
 
 bool fileNameBytesLess(QByteArrayView a, QByteArrayView b) { return lessFrom(a, b, 0); }
@@ -144,7 +176,7 @@ bool FileNameList::append(QByteArrayView name, bool fromFolder) {
   constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
   if (names_.size() + std::size_t(name.size()) > kMaxBytes || name.size() >= (qsizetype(1) << 31)) return false;
   entries_.push_back(makeEntry(name, std::uint32_t(names_.size()), fromFolder));
-  names_.insert(names_.end(), name.begin(), name.end());
+  names_.append(name.data(), std::size_t(name.size()));
   return true;
 }
 
@@ -156,25 +188,18 @@ void FileNameList::sort() {
     std::sort(entries_.begin(), entries_.end(), less);
     return;
   }
-  // Sorted in pieces side by side, then merged pairwise.
+  // Sorted in pieces side by side, then merged.
   std::vector<std::size_t> bounds;
   for (unsigned k = 0; k <= threads; ++k) bounds.push_back(n * k / threads);
-  const auto at = [this](std::size_t i) { return entries_.begin() + std::ptrdiff_t(i); };
+  Entry* at = entries_.begin();
   {
     std::vector<std::thread> workers;
     for (unsigned k = 1; k < threads; ++k)
-      workers.emplace_back([&, k] { std::sort(at(bounds[k]), at(bounds[k + 1]), less); });
-    std::sort(at(bounds[0]), at(bounds[1]), less);
+      workers.emplace_back([&, k] { std::sort(at + bounds[k], at + bounds[k + 1], less); });
+    std::sort(at + bounds[0], at + bounds[1], less);
     for (std::thread& w : workers) w.join();
   }
-  for (unsigned width = 1; width < threads; width *= 2) {
-    std::vector<std::thread> workers;
-    for (unsigned k = 0; k + width < threads; k += 2 * width) {
-      const std::size_t lo = bounds[k], mid = bounds[k + width], hi = bounds[std::min(k + 2 * width, threads)];
-      workers.emplace_back([&, lo, mid, hi] { std::inplace_merge(at(lo), at(mid), at(hi), less); });
-    }
-    for (std::thread& w : workers) w.join();
-  }
+  mergeRuns(entries_, std::move(bounds), less);
 }
 
 FileNameList FileNameList::mergeSorted(std::vector<FileNameList> runs) {
@@ -186,25 +211,15 @@ FileNameList FileNameList::mergeSorted(std::vector<FileNameList> runs) {
   std::vector<std::size_t> bounds{0};
   for (FileNameList& r : runs) {
     const auto base = std::uint32_t(all.names_.size());
-    all.names_.insert(all.names_.end(), r.names_.begin(), r.names_.end());
+    all.names_.append(r.names_.data(), r.names_.size());
     for (Entry e : r.entries_) {
       e.offset += base;
       all.entries_.push_back(e);
     }
     bounds.push_back(all.entries_.size());
-    r = FileNameList();
+    r = FileNameList();  // its pages go back at once
   }
-  const auto less = [&all](const Entry& a, const Entry& b) { return all.entryLess(a, b); };
-  const auto at = [&all](std::size_t i) { return all.entries_.begin() + std::ptrdiff_t(i); };
-  const std::size_t n = bounds.size() - 1;
-  for (std::size_t width = 1; width < n; width *= 2) {
-    std::vector<std::thread> workers;
-    for (std::size_t k = 0; k + width < n; k += 2 * width) {
-      const std::size_t lo = bounds[k], mid = bounds[k + width], hi = bounds[std::min(k + 2 * width, n)];
-      workers.emplace_back([&, lo, mid, hi] { std::inplace_merge(at(lo), at(mid), at(hi), less); });
-    }
-    for (std::thread& w : workers) w.join();
-  }
+  mergeRuns(all.entries_, std::move(bounds), [&all](const Entry& a, const Entry& b) { return all.entryLess(a, b); });
   return all;
 }
 
@@ -228,11 +243,11 @@ qsizetype FileNameList::insertSorted(QByteArrayView name, bool fromFolder) {
   if (!append(name, fromFolder)) return -1;
   const Entry e = entries_.back();
   entries_.pop_back();
-  entries_.insert(entries_.begin() + row, e);
+  entries_.insert(std::size_t(row), e);
   return row;
 }
 
-void FileNameList::removeAt(qsizetype i) { entries_.erase(entries_.begin() + i); }
+void FileNameList::removeAt(qsizetype i) { entries_.erase(std::size_t(i)); }
 
 qsizetype FileNameList::lastIndexOf(QByteArrayView name) const {
   for (qsizetype i = size() - 1; i >= 0; --i)

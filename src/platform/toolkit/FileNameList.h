@@ -2,12 +2,15 @@
 // The file list's entries: every name's bytes, as the folder listed them, in
 // one block, and per entry 24 bytes (where its name is, a folded prefix of it
 // for sorting, and whether it was read from the folder). A folder of a million
-// files costs its names' bytes and 24 MB, not a million heap strings.
+// files costs its names' bytes and 24 MB, not a million heap strings, in
+// mappings of their own that are given back whole when the list goes.
 
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "platform/toolkit/MappedArray.h"
 
 namespace toolkit {
 
@@ -60,8 +63,8 @@ class FileNameList {
   static Entry makeEntry(QByteArrayView name, std::uint32_t offset, bool fromFolder);
   bool entryLess(const Entry& a, const Entry& b) const;
 
-  std::vector<char> names_;
-  std::vector<Entry> entries_;
+  MappedArray<char> names_;
+  MappedArray<Entry> entries_;
 };
 
 }  // namespace toolkit
