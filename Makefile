@@ -1,11 +1,12 @@
 # make run [FILE=path]   installs what is missing, builds, and starts the player
 # make test              installs what is missing (the test tools too), builds, and runs every test
+# make screenshots       the metainfo's screenshots of the real program, in $(BUILD)/screenshots
 # make sanitize          the unit tests and the hostile corpus in a build with AddressSanitizer and
 #                        UndefinedBehaviorSanitizer, in its own folder ($(BUILD)-sanitize)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-test build build-test run test sanitize bench clean
+.PHONY: deps deps-test build build-test run test sanitize bench screenshots clean
 
 # What building and running need; the tests add their tools to it.
 deps:
@@ -41,6 +42,10 @@ sanitize: deps-test
 
 bench: build-test
 	sh bench/run-all.sh $(BUILD)
+
+# The metainfo's screenshots, taken of the program under Xvfb, into $(BUILD)/screenshots.
+screenshots: build-test
+	sh scripts/screenshots.sh $(BUILD)/zarvel/zarvel $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
