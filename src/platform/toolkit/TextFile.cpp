@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
+#include <ctime>
 
 #ifndef O_NOFOLLOW
 #define O_NOFOLLOW 0
@@ -110,6 +111,41 @@ int keepOwnerAndMode(int fd, const struct stat& old) {
   if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
     return errno;
   return ::fchmod(fd, old.st_mode & 0777) == 0 ? 0 : errno;
+}
+
+// A save's temporary file is ".<name>.<slot>.tmp" beside the file, the first
+// free slot taken. A save killed part way leaves it behind; the next save of
+// the file finds such leftovers by the same names, without reading the
+// folder (which may hold a million media files), and removes those of this
+// user older than a minute. Only where every slot is taken (saves running
+// now, or others' files) does a save take a random name instead.
+constexpr int kTemporarySlots = 8;
+constexpr time_t kLeftoverAge = 60;
+
+QByteArray slotName(const QByteArray& stem, int slot) { return stem + QByteArray::number(slot) + ".tmp"; }
+
+void removeLeftovers(const QByteArray& stem) {
+  const time_t now = ::time(nullptr);
+  for (int slot = 0; slot < kTemporarySlots; ++slot) {
+    const QByteArray name = slotName(stem, slot);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < now - kLeftoverAge)
+      ::unlink(name.constData());
+  }
+}
+
+// A new, empty temporary file opened for writing, or -1 with errno set.
+int createTemporary(const QByteArray& stem, QByteArray* name) {
+  for (int attempt = 0; attempt < kTemporarySlots + 16; ++attempt) {
+    *name = attempt < kTemporarySlots
+                ? slotName(stem, attempt)
+                : stem + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+    const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 // Reads straight into the buffer that is returned; one byte more than the
@@ -235,14 +271,10 @@ FileResult writeDataFile(const QString& path, const QByteArray& bytes) {
   const qsizetype slash = target.lastIndexOf('/');
   const QByteArray folder = target.left(slash + 1);
   const QByteArray stem = folder + '.' + target.mid(slash + 1) + '.';
+  removeLeftovers(stem);
   QByteArray temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-    temp = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-    fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return failure(FileResult::Failed, errno);
-  }
-  if (fd < 0) return failure(FileResult::Failed, EEXIST);
+  const int fd = createTemporary(stem, &temp);
+  if (fd < 0) return failure(FileResult::Failed, errno);
 
   int error = exists ? keepOwnerAndMode(fd, st) : 0;
   if (!error && (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)) error = errno;

@@ -21,6 +21,10 @@
 // superuser), and a file of another owner is replaced only where the new one
 // can be given back to that owner. The new file keeps the old one's owner,
 // group and permissions; otherwise the write fails (Failed).
+//
+// The temporary file is ".<name>.<n>.tmp" in the file's folder. One that a
+// save killed part way left behind is removed by the next save of the file,
+// once it is a minute old.
 
 #include <QByteArray>
 #include <QList>

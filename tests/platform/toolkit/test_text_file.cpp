@@ -1,15 +1,18 @@
 // Data files: how lines are split and written, the write that leaves the old
 // file whole on any failure, and refusing everything but a regular file.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/toolkit/TextFile.h"
@@ -229,9 +232,9 @@ TEST_F(TextFileTest, OnlyAFileItsUserMayWriteIsReplacedAndKeepsItsOwnerAndMode) 
     bool asOther;  // saved by the other user
     bool replaced;
   } cases[] = {
-      {"own-444", me, 0444, false, false},    {"own-644", me, 0644, false, true},
+      {"own-444", me, 0444, false, false},      {"own-644", me, 0644, false, true},
       {"theirs-644", them, 0644, false, false}, {"theirs-666", them, 0666, false, true},
-      {"root-644", me, 0644, true, false},    {"root-666", me, 0666, true, false},
+      {"root-644", me, 0644, true, false},      {"root-666", me, 0666, true, false},
   };
   // A shared folder without the sticky bit: anyone may make and rename files.
   ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
@@ -252,4 +255,57 @@ TEST_F(TextFileTest, OnlyAFileItsUserMayWriteIsReplacedAndKeepsItsOwnerAndMode) 
     EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
   }
   EXPECT_EQ(names().filter(".tmp"), QStringList());
+}
+
+// A save killed part way (here by the file size limit's signal, whose default
+// ends the process) leaves its temporary file; the next save of the same file
+// removes it once it is a minute old. A younger one may be a save running
+// now, and what is not a leftover of this user's saves of this file stays.
+TEST_F(TextFileTest, ASaveKilledPartWayLeavesATemporaryFileThatTheNextSaveRemoves) {
+  ASSERT_TRUE(writeFile(path("History.ini"), "old\r\n"));
+  QStringList many;
+  for (int i = 0; i < 1000; ++i) many << QStringLiteral("/a/rather/long/folder/name/%1").arg(i);
+  auto killedSave = [&] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::signal(SIGXFSZ, SIG_DFL);
+      const struct rlimit small = {1000, 1000};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      toolkit::saveLines(path("History.ini"), many);
+      ::_exit(0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+  };
+  auto age = [&](const QString& name, int seconds) {
+    const struct timespec t[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), t, AT_SYMLINK_NOFOLLOW) == 0;
+  };
+  ASSERT_TRUE(killedSave());
+  ASSERT_TRUE(killedSave());
+  const QStringList leftovers = names().filter(QRegularExpression("^\\.History\\.ini\\..+\\.tmp$"));
+  ASSERT_EQ(leftovers.size(), 2) << names().join(' ').toStdString();
+  EXPECT_EQ(readFile(path("History.ini")), "old\r\n");
+
+  // Not leftovers of this file's saves, or not old enough: kept.
+  ASSERT_TRUE(writeFile(path(".Options.ini.2.tmp"), "x"));
+  ASSERT_TRUE(QDir().mkdir(path(".History.ini.3.tmp")));
+  ASSERT_TRUE(QFile::link(path("History.ini"), path(".History.ini.4.tmp")));
+  QStringList kept{".Options.ini.2.tmp", ".History.ini.3.tmp", ".History.ini.4.tmp", leftovers[1]};
+  for (const QString& name : kept) ASSERT_TRUE(age(name, 120)) << name.toStdString();
+  ASSERT_TRUE(age(leftovers[0], 120));
+  ASSERT_TRUE(age(leftovers[1], 30));
+  testsupport::OtherUser other;
+  if (testsupport::otherUser(&other)) {
+    ASSERT_TRUE(writeFile(path(".History.ini.5.tmp"), "theirs"));
+    ASSERT_EQ(::chown(QFile::encodeName(path(".History.ini.5.tmp")).constData(), other.uid, other.gid), 0);
+    ASSERT_TRUE(age(".History.ini.5.tmp", 120));
+    kept << ".History.ini.5.tmp";
+  }
+
+  ASSERT_TRUE(toolkit::saveLines(path("History.ini"), {"/"}));
+  EXPECT_EQ(readFile(path("History.ini")), "/\r\n");
+  kept << "History.ini";
+  kept.sort();
+  EXPECT_EQ(names().join(' ').toStdString(), kept.join(' ').toStdString());
 }
