@@ -2,7 +2,8 @@
 # Playing a file: CPU seconds over 10 s of playing an H.264 file in the Screen
 # tab, and the resident memory of the whole process tree 8 s after the window
 # appeared, against the stock mpv player on the same file with X11 output and
-# a window of the same area, run for run interleaved. The program opens its
+# a window of the video's area in the program (800 x 436 in its 800 x 560
+# window), run for run interleaved. The program opens its
 # command-line file one second after start, so both are measured from 3 s to
 # 13 s after their window appeared, when both are playing steadily. Done at
 # 720p and at 1080p.
@@ -27,7 +28,7 @@ for height in 720 1080; do
   : >"$WORK/z"; : >"$WORK/m"
   for i in $(seq "$RUNS"); do
     (cd "$WORK" && "$LAUNCH" 8 3 13 -- "$WORK/app/zarvel" "$clip") >>"$WORK/z" 2>>"$WORK/programs.log"
-    "$LAUNCH" 8 3 13 -- mpv --no-config --really-quiet --vo=$VO --audio-fallback-to-null=yes --geometry=800x560 \
+    "$LAUNCH" 8 3 13 -- mpv --no-config --really-quiet --vo=$VO --audio-fallback-to-null=yes --geometry=800x436 \
       "$clip" >>"$WORK/m" 2>>"$WORK/programs.log"
   done
   zc=$(field cpu_s <"$WORK/z" | median); mc=$(field cpu_s <"$WORK/m" | median)

@@ -10,6 +10,11 @@ RUNS=${2:-9}
 . "$(dirname "$0")/lib/display.sh"
 
 VLC=$(command -v vlc || true)
+# VLC refuses to run as root.
+if [ -n "$VLC" ] && [ "$(id -u)" = 0 ]; then
+  echo "(vlc is installed but refuses to run as root: left out of this run)"
+  VLC=
+fi
 # PIN=0,1 runs both programs on the same cores (taskset).
 PIN=${PIN-}
 PINNED=

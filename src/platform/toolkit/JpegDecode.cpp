@@ -6,6 +6,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <thread>
 
 #include <jpeglib.h>
 
@@ -31,13 +32,17 @@ void quiet(j_common_ptr, int) {}  // warnings (a truncated file, say) keep what 
 // the image. Small pages: on virtual machines freed huge pages go back to the
 // host, and the kernel then zeroes fresh 2 MB pages at the next first touch,
 // which made a picture's first open after a pause two and a half times as
-// slow as the next.
+// slow as the next. The pages of a large picture are faulted in by a second
+// thread while the decoder fills the first rows, so the decoder seldom waits
+// for a fresh page.
 struct Pixels {
   void* data;
   std::size_t size;
+  std::thread filler;
 };
 void freePixels(void* info) {
   auto* p = static_cast<Pixels*>(info);
+  if (p->filler.joinable()) p->filler.join();
   munmap(p->data, p->size);
   delete p;
 }
@@ -45,8 +50,12 @@ QImage pictureOf(int width, int height) {
   const std::size_t size = std::size_t(width) * std::size_t(height) * 4;
   void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (data == MAP_FAILED) return {};
-  return QImage(static_cast<uchar*>(data), width, height, width * 4, QImage::Format_RGB32, freePixels,
-                new Pixels{data, size});
+  auto* pixels = new Pixels{data, size, {}};
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::size_t kWorthAThread = std::size_t(8) << 20;
+  if (size >= kWorthAThread) pixels->filler = std::thread([data, size] { madvise(data, size, MADV_POPULATE_WRITE); });
+#endif
+  return QImage(static_cast<uchar*>(data), width, height, width * 4, QImage::Format_RGB32, freePixels, pixels);
 }
 
 // The decode itself, with no object that has a destructor between the jump
