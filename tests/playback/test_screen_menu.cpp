@@ -95,10 +95,11 @@ TEST_F(ScreenMenuTest, KeysOnTheScreenCycleTheTracksAndStepTheSpeed) {
   const QString film = media() + "/film.mkv";
   ASSERT_TRUE(testsupport::makeTrackedVideo(film, 6));
   ASSERT_TRUE(play(film));
-  // The default English track chosen and listed as chosen.
+  // The default English tracks chosen and listed as chosen.
   ASSERT_TRUE(waitUntil([&] {
     const QList<media::Track> subs = player()->tracks(media::Track::Kind::Subtitle);
-    return subs.size() == 2 && subs[0].selected;
+    const QList<media::Track> audio = player()->tracks(media::Track::Kind::Audio);
+    return subs.size() == 2 && subs[0].selected && audio.size() == 2 && audio[0].selected;
   }));
   MainForm->show();
   MainForm->activateWindow();
