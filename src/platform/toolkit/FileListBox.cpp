@@ -118,7 +118,6 @@ void TFileListBox::readNow() {
   FileNameList names, folders;
   if (reader->read(names, readSlice, &folders)) {
     names.sort();
-    names.squeeze();
     model_->setNames(std::move(names));
     subfolders_ = sortedNames(std::move(folders));
     return;

@@ -100,7 +100,11 @@ class MappedArray {
   static constexpr std::size_t kPage = 4096;
   static std::size_t bytesFor(std::size_t n) { return (n * sizeof(T) + kPage - 1) / kPage * kPage; }
 #endif
-  void grow(std::size_t atLeast) { remap(std::max(atLeast, capacity_ + capacity_ / 2)); }
+  // A first mapping of 256 KiB (pages untouched cost nothing) spares a
+  // folder of a few thousand files any remapping; then the room doubles.
+  void grow(std::size_t atLeast) {
+    remap(std::max({atLeast, 2 * capacity_, std::size_t(256 * 1024) / sizeof(T)}));
+  }
   void remap(std::size_t n) {
 #ifdef __linux__
     // Mapped in whole pages: the capacity is what they hold.
