@@ -1,12 +1,14 @@
 # make run [FILE=path]   installs what is missing, builds, and starts the player
 # make test              installs what is missing (the test tools too), builds, and runs every test
+# make deb               the Debian package, $(BUILD)/zarvel_<version>_<arch>.deb, installed with
+#                        apt install ./zarvel_*.deb in $(BUILD)
 # make screenshots       the metainfo's screenshots of the real program, in $(BUILD)/screenshots
 # make sanitize          the unit tests and the hostile corpus in a build with AddressSanitizer and
 #                        UndefinedBehaviorSanitizer, in its own folder ($(BUILD)-sanitize)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps deps-test build build-test run test sanitize bench screenshots clean
+.PHONY: deps deps-test build build-test run test deb sanitize bench screenshots clean
 
 # What building and running need; the tests add their tools to it.
 deps:
@@ -33,6 +35,11 @@ run: build
 
 test: build-test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# CPack's DEB generator: what `cmake --install` lays out, under /usr, with
+# Depends from dpkg-shlibdeps and the run-time part of scripts/packages-run.txt.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 SANITIZE_BUILD ?= $(BUILD)-sanitize
 sanitize: deps-test
