@@ -24,7 +24,14 @@ TFLVForm::TFLVForm()
   connect(FLVBrowser, &web::TWebBrowser::OnBeforeNavigate2, this, &TFLVForm::FLVBrowserBeforeNavigate2,
           Qt::DirectConnection);
   connect(FLVBrowser, &web::TWebBrowser::OnDocumentComplete, this, &TFLVForm::FLVBrowserDocumentComplete);
-  onEscape([this] { close(); });
+  connect(FLVBrowser, &web::TWebBrowser::OnFullScreen, this, &TFLVForm::FLVBrowserFullScreen);
+  // Escape leaves full screen first, then closes the window.
+  onEscape([this] {
+    if (isFullScreen())
+      leaveFullScreen();
+    else
+      close();
+  });
 }
 
 void TFLVForm::FormShow() {
@@ -47,6 +54,7 @@ void TFLVForm::FormShow() {
 }
 
 void TFLVForm::FormClose() {
+  leaveFullScreen();
   FLVBrowser->setLocalAccess(web::LocalAccess());
   toolkit::saveLines(MainForm->runtimeFile(QStringLiteral("temp.html")), viewers::flvBlankPage());
   loadPage();
@@ -73,6 +81,28 @@ void TFLVForm::loadPage() {
 void TFLVForm::FLVBrowserBeforeNavigate2(const QString&, bool& cancel) { cancel = !ownNavigation_; }
 
 void TFLVForm::FLVBrowserDocumentComplete(const QString&) { ownNavigation_ = false; }
+
+// The page is told, and the window leaves at once, whether or not the page
+// answers (its engine may be gone).
+void TFLVForm::leaveFullScreen() {
+  if (!isFullScreen()) return;
+  FLVBrowser->ExitFullScreen();
+  FLVBrowserFullScreen(false);
+}
+
+void TFLVForm::FLVBrowserFullScreen(bool on) {
+  if (on == isFullScreen() || (on && !isVisible())) return;
+  if (on) {
+    normalPlace_ = geometry();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+  } else {
+    showNormal();
+    setFixedSize(660, 540);
+    setGeometry(normalPlace_);
+  }
+}
 
 void TFLVForm::FormActivate() {
   // Nothing to hide: the main window carries the program's taskbar button.

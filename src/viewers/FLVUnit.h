@@ -17,6 +17,9 @@ class TFLVForm : public toolkit::TForm {
 
   void FLVBrowserBeforeNavigate2(const QString& url, bool& cancel);
   void FLVBrowserDocumentComplete(const QString& url);
+  // The player's full-screen button: the window fills the screen, or is
+  // given back its place and size.
+  void FLVBrowserFullScreen(bool on);
 
  protected:
   void FormShow() override;
@@ -27,8 +30,10 @@ class TFLVForm : public toolkit::TForm {
  private:
   // Loads temp.html if it exists, as the window's own navigation.
   void loadPage();
+  void leaveFullScreen();
   bool ownNavigation_ = false;
   bool shownBefore_ = false;
+  QRect normalPlace_;  // where the window was before it went full screen
 };
 
 extern TFLVForm* FLVForm;

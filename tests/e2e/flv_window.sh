@@ -6,7 +6,7 @@
 # a backslash, letters outside ASCII and a byte that is not UTF-8, in a
 # folder named "A&B + 50% dir", play. The movie's controls answer keys
 # (Space pauses, Left and Right seek) and the pointer (the play button, the
-# seek bar, the volume bar).
+# seek bar, the volume bar, the full-screen button).
 set -u
 . "$(dirname "$0")/lib/common.sh"
 
@@ -178,5 +178,40 @@ sleep 0.5
 shot flvw-volume-after
 [ "$(crop_hash flvw-volume-before 560 456 56 24)" != "$(crop_hash flvw-volume-after 560 456 56 24)" ] \
   || fail "the volume bar did not change"
+
+# 7. The full-screen button: the window fills the screen and the picture
+# with it, the keys still work there, and Escape brings the window back to
+# its place and size (a second Escape closes it).
+PLACE=$(client "$FW")
+movie_click 628 468
+for _ in $(seq 40); do [ "$(client "$FW")" = "0 0 1280 800" ] && break; sleep 0.25; done
+[ "$(client "$FW")" = "0 0 1280 800" ] || fail "the full-screen button did not fill the screen ($(client "$FW"))"
+sleep 1
+shot flvw-full-screen
+set -- $(region_rgb flvw-full-screen 440 200 400 300)
+[ $(($1 + $2 + $3)) -gt 200 ] && [ $(($1 + $2 + $3)) -lt 700 ] || fail "the picture does not fill the screen ($*)"
+xdotool key space
+sleep 0.5
+shot flvw-full-screen-paused-a
+sleep 1
+shot flvw-full-screen-paused-b
+[ "$(convert "$SHOTS/flvw-full-screen-paused-a.png" -format '%#' info:)" = \
+  "$(convert "$SHOTS/flvw-full-screen-paused-b.png" -format '%#' info:)" ] || fail "Space did not pause in full screen"
+xdotool key Escape
+for _ in $(seq 40); do [ "$(client "$FW")" = "$PLACE" ] && break; sleep 0.25; done
+[ "$(client "$FW")" = "$PLACE" ] || fail "Escape left the window at $(client "$FW"), not $PLACE"
+[ -n "$(flv_window)" ] || fail "Escape in full screen closed the window"
+# The movie is laid out in the window again: its bar (white) at its bottom.
+for _ in $(seq 40); do
+  shot flvw-full-screen-left
+  set -- $(client "$FW")
+  set -- $(region_rgb flvw-full-screen-left $(($1 + 110)) $(($2 + 30 + 460)) 300 16)
+  [ "$1" -gt 200 ] && [ "$2" -gt 200 ] && [ "$3" -gt 200 ] && break
+  sleep 0.25
+done
+[ "$1" -gt 200 ] && [ "$2" -gt 200 ] && [ "$3" -gt 200 ] || fail "the movie is not laid out in the window again ($*)"
+xdotool key Escape
+for _ in $(seq 40); do [ -z "$(flv_window)" ] && break; sleep 0.25; done
+[ -z "$(flv_window)" ] || fail "Escape did not close the window"
 
 echo "ok: screenshots in $SHOTS"

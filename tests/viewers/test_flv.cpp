@@ -196,6 +196,34 @@ TEST_F(FlvWindowTest, ClosingHidesTheWindowKeepingItsNativeWindowsForTheNextFile
   EXPECT_EQ(boxes.texts.size(), 1);
 }
 
+// The player's full-screen button: the window fills the screen and comes
+// back to its place and fixed size; closing it in full screen leaves full
+// screen, and a page that asks once the window is hidden shows nothing.
+TEST_F(FlvWindowTest, FullScreenAndBackToItsPlaceAndSize) {
+  ASSERT_TRUE(writeFile(baseFile("FLVPlayer.swf"), "FWS"));
+  start();
+  MainForm->CurrentMediaPath = media() + "/clip.flv";
+  FLVForm->show();
+  const QRect place = FLVForm->geometry();
+  FLVForm->FLVBrowserFullScreen(true);
+  EXPECT_TRUE(FLVForm->isFullScreen());
+  EXPECT_EQ(FLVForm->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  FLVForm->FLVBrowserFullScreen(false);
+  EXPECT_FALSE(FLVForm->isFullScreen());
+  EXPECT_EQ(FLVForm->geometry(), place);
+  EXPECT_EQ(FLVForm->maximumSize(), QSize(660, 540));
+
+  FLVForm->FLVBrowserFullScreen(true);
+  FLVForm->close();
+  EXPECT_FALSE(FLVForm->isVisible());
+  EXPECT_FALSE(FLVForm->isFullScreen());
+  FLVForm->FLVBrowserFullScreen(true);
+  EXPECT_FALSE(FLVForm->isVisible());
+  FLVForm->show();
+  EXPECT_FALSE(FLVForm->isFullScreen());
+  EXPECT_EQ(FLVForm->size(), QSize(660, 540));
+}
+
 TEST_F(FlvWindowTest, WithoutThePlayerItSaysSoAndClosesWritingTheBlankPage) {
   start();
   MessageCatcher boxes;

@@ -79,8 +79,8 @@ class Main extends Sprite {
       bar.update(player);
       if (barMode == "autohide") bar.visible = ++idleFrames < HIDE_FRAMES || !player.started || player.paused;
     }
-    // The picture's own size is known once its first frame is decoded.
-    if (player.video.videoWidth != shownWidth || player.video.videoHeight != shownHeight) layout();
+    // The picture's own size is known once the file's metadata is read.
+    if (player.width != shownWidth || player.height != shownHeight) layout();
   }
 
   function onKey(e:KeyboardEvent) {
@@ -121,8 +121,8 @@ class Main extends Sprite {
     screen.graphics.beginFill(0x000000);
     screen.graphics.drawRect(margin, margin, areaW, areaH);
     screen.graphics.endFill();
-    shownWidth = player.video.videoWidth;
-    shownHeight = player.video.videoHeight;
+    shownWidth = player.width;
+    shownHeight = player.height;
     var vw:Float = areaW;
     var vh:Float = areaH;
     if (shownWidth > 0 && shownHeight > 0) {

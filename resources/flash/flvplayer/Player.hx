@@ -9,6 +9,9 @@ import flash.net.NetStream;
 class Player {
   public var video(default, null):Video;
   public var duration(default, null) = 0.0;
+  // The picture's own size, from the file's metadata (0 until it is read).
+  public var width(default, null) = 0;
+  public var height(default, null) = 0;
   public var started(default, null) = false;
   public var paused(default, null) = false;
   public var volume(default, null) = 1.0;
@@ -27,7 +30,12 @@ class Player {
     nc.connect(null);
     stream = new NetStream(nc);
     stream.client = {onMetaData: function(info:Dynamic) {
-      if (info != null && info.duration != null) duration = info.duration;
+      if (info == null) return;
+      if (info.duration != null) duration = info.duration;
+      if (info.width != null && info.height != null) {
+        width = Std.int(info.width);
+        height = Std.int(info.height);
+      }
     }};
     stream.addEventListener(NetStatusEvent.NET_STATUS, onStatus);
     video = new Video();

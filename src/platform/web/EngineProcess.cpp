@@ -139,6 +139,7 @@ void EngineProcess::dispatch(const QVariantList& m) {
     case protocol::Loaded: view->engineLoaded(m.value(2).toBool(), m.value(3).toUrl()); break;
     case protocol::UrlChanged: view->engineUrlChanged(m.value(2).toUrl()); break;
     case protocol::Clicked: view->engineClicked(); break;
+    case protocol::FullScreen: view->engineFullScreen(m.value(2).toBool()); break;
     default: break;
   }
 }

@@ -26,6 +26,7 @@ enum Op : int {
   Key,         // view, then the fields of keyMessage
   Answer,      // view, request, allowed
   Reparent,    // view, its new parent window id (the old one is gone)
+  Windowed,    // view: the page leaves full screen
   // From the engine.
   Hello = 32,     // 0, the token the program gave the process
   Embedded,       // view, the page's window id
@@ -34,6 +35,7 @@ enum Op : int {
   Loaded,         // view, ok, url
   UrlChanged,     // view, url
   Clicked,        // view
+  FullScreen,     // view, whether the page fills the view now
 };
 
 void write(QIODevice* device, const QVariantList& message);

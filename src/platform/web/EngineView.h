@@ -24,6 +24,9 @@ class EngineView : public QWidget {
   // The address of the link under the pointer, empty off a link.
   std::function<void(const QString& link)> linkHovered;
   std::function<void(bool ok)> loadFinished;
+  // The page puts an element in full screen (a movie's full-screen button),
+  // or takes it out: it fills the view, whose window should fill the screen.
+  std::function<void(bool on)> fullScreenChanged;
 
   virtual void load(const QUrl& url) = 0;
   virtual QUrl url() const = 0;
@@ -35,6 +38,8 @@ class EngineView : public QWidget {
   // script of the same name is replaced.
   virtual void setDocumentReadyScript(const QString& name, const QString& source) = 0;
   virtual void setPageBackground(const QColor& colour) = 0;
+  // Takes the page's element out of full screen.
+  virtual void exitFullScreen() = 0;
 };
 
 // A new view filling parent, or null when the engine module cannot be loaded

@@ -116,6 +116,8 @@ void RemoteView::setPageBackground(const QColor& colour) {
   EngineProcess::instance().send({protocol::Background, id_, colour});
 }
 
+void RemoteView::exitFullScreen() { EngineProcess::instance().send({protocol::Windowed, id_}); }
+
 void RemoteView::engineHovered(const QString& link) {
   if (linkHovered) linkHovered(link);
 }

@@ -20,6 +20,7 @@ class RemoteView : public EngineView {
   QUrl serve(const LocalAccess& access, const QString& page) override;
   void setDocumentReadyScript(const QString& name, const QString& source) override;
   void setPageBackground(const QColor& colour) override;
+  void exitFullScreen() override;
 
   // What the engine process reports of this view's page.
   void engineEmbedded(quintptr window) { pageWindow_ = window; }
@@ -27,6 +28,9 @@ class RemoteView : public EngineView {
   void engineLoaded(bool ok, const QUrl& url);
   void engineUrlChanged(const QUrl& url) { url_ = url; }
   void engineClicked();
+  void engineFullScreen(bool on) {
+    if (fullScreenChanged) fullScreenChanged(on);
+  }
 
  private:
   class Holder;

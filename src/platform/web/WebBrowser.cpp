@@ -34,6 +34,7 @@ void TWebBrowser::createEngine() {
   view_->linkHovered = [this](const QString& link) {
     emit OnStatusTextChange(link.isEmpty() ? QString() : outward(QUrl(link)).toString(QUrl::FullyEncoded));
   };
+  view_->fullScreenChanged = [this](bool on) { emit OnFullScreen(on); };
   view_->loadFinished = [this](bool) {
     url_ = outward(view_->url()).toString(QUrl::FullyEncoded);
     emit OnDocumentComplete(url_);
@@ -75,6 +76,10 @@ bool TWebBrowser::pageNavigation(const QUrl& url, bool isMainFrame) {
     self->view_->load(url);
   });
   return false;
+}
+
+void TWebBrowser::ExitFullScreen() {
+  if (view_) view_->exitFullScreen();
 }
 
 void TWebBrowser::Navigate(const QString& url) {

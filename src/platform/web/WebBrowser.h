@@ -27,6 +27,8 @@ class TWebBrowser : public QWidget {
   bool hasEngine() const { return view_ != nullptr; }
   // What the next local pages may read besides their own folder and Ruffle's.
   void setLocalAccess(const LocalAccess& access) { extra_ = access; }
+  // Takes the page out of the full screen it asked for (OnFullScreen).
+  void ExitFullScreen();
 
  signals:
   // Raised before every navigation, the browser's own and the page's;
@@ -35,6 +37,9 @@ class TWebBrowser : public QWidget {
   // The address of the link under the pointer, encoded; empty off a link.
   void OnStatusTextChange(const QString& text);
   void OnDocumentComplete(const QString& url);
+  // The page asks to fill the screen (a movie's full-screen button), or to
+  // leave it: the browser fills with it, its window is the owner's affair.
+  void OnFullScreen(bool on);
 
  private:
   void createEngine();

@@ -26,6 +26,9 @@ class View : public web::EngineView {
     page_->loadFinished = [this](bool ok) {
       if (loadFinished) loadFinished(ok);
     };
+    page_->fullScreenChanged = [this](bool on) {
+      if (fullScreenChanged) fullScreenChanged(on);
+    };
   }
 
   ~View() override {
@@ -45,6 +48,7 @@ class View : public web::EngineView {
     page_->setDocumentReadyScript(name, source);
   }
   void setPageBackground(const QColor& colour) override { page_->setPageBackground(colour); }
+  void exitFullScreen() override { page_->exitFullScreen(); }
 
  private:
   engine::PageView* page_;

@@ -7,6 +7,7 @@
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QVBoxLayout>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -109,6 +110,14 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   QObject::connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
     if (urlChanged) urlChanged(url);
   });
+  // A movie's full-screen button: its element fills the view, and the owner
+  // makes the view's window fill the screen.
+  page_->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+  QObject::connect(page_, &QWebEnginePage::fullScreenRequested, this,
+                   [this](QWebEngineFullScreenRequest request) {
+                     request.accept();
+                     if (fullScreenChanged) fullScreenChanged(request.toggleOn());
+                   });
 }
 
 PageView::~PageView() {
@@ -132,6 +141,8 @@ void PageView::setDocumentReadyScript(const QString& name, const QString& source
 }
 
 void PageView::setPageBackground(const QColor& colour) { page_->setBackgroundColor(colour); }
+
+void PageView::exitFullScreen() { page_->triggerAction(QWebEnginePage::ExitFullScreen); }
 
 QWidget* PageView::input() const { return view_->focusProxy() ? view_->focusProxy() : view_; }
 

@@ -33,6 +33,8 @@ class PageView : public QWidget {
   std::function<void(const QString& link)> linkHovered;
   std::function<void(bool ok)> loadFinished;
   std::function<void(const QUrl& url)> urlChanged;
+  // An element of the page goes full screen (it fills the view), or leaves it.
+  std::function<void(bool on)> fullScreenChanged;
 
   void load(const QUrl& url);
   QUrl url() const;
@@ -40,6 +42,7 @@ class PageView : public QWidget {
   // script of the same name is replaced.
   void setDocumentReadyScript(const QString& name, const QString& source);
   void setPageBackground(const QColor& colour);
+  void exitFullScreen();
   // The widget the engine takes its keys and focus on.
   QWidget* input() const;
 

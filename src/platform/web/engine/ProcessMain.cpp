@@ -114,6 +114,7 @@ class Client : public QObject {
     page->linkHovered = [this, id](const QString& link) { send({protocol::Hovered, id, link}); };
     page->loadFinished = [this, id, page](bool ok) { send({protocol::Loaded, id, ok, page->url()}); };
     page->urlChanged = [this, id](const QUrl& url) { send({protocol::UrlChanged, id, url}); };
+    page->fullScreenChanged = [this, id](bool on) { send({protocol::FullScreen, id, on}); };
     delete std::exchange(view.page, page);
     send({protocol::Embedded, id, qulonglong(page->winId())});
     if (view.shown) page->show();
@@ -177,6 +178,7 @@ class Client : public QObject {
         if (view.focused) focus(view);
         else page->input()->clearFocus();
         break;
+      case protocol::Windowed: page->exitFullScreen(); break;
       case protocol::Key:
         if (const auto event = protocol::keyEvent(m)) QCoreApplication::sendEvent(page->input(), event.get());
         break;
