@@ -15,6 +15,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "platform/web/engine/ChromiumSwitches.h"
+
 // Qt's global share context, exported by QtGui without a public header.
 // The engine needs it; Qt makes it at start-up only when asked before the
 // application exists, which would load the GL driver for every run.
@@ -41,7 +43,7 @@ bool isSoftwareRenderer(const char* renderer) {
 // On a software rasteriser (llvmpipe under Xvfb, a machine without a GPU
 // driver) the engine's GL compositing leaves the whole window black; the
 // software scene graph draws it there.
-void prepareEngine() {
+void prepareEngine(bool ownProcess) {
   static bool chosen = false;
   if (chosen) return;
   chosen = true;
@@ -62,14 +64,9 @@ void prepareEngine() {
   }
   if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
-  // No process outliving the pages: sound in this process rather than an
-  // audio service, and without the sandbox no zygotes. (With one renderer
-  // for all pages, a page that moves to another origin is not drawn again;
-  // the engine's own process gives every origin a page of its own.)
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  flags += " --disable-features=AudioServiceOutOfProcess";
-  if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) flags += " --no-zygote";
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+  const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  const EngineSetup setup{!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), ownProcess, software};
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", chromiumSwitches(given, setup));
 }
 
 class Page : public QWebEnginePage {

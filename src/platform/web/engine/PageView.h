@@ -16,8 +16,10 @@ namespace engine {
 
 class Page;
 
-// Picks the renderer and the engine's switches; once, before the first page.
-void prepareEngine();
+// Picks the renderer and the engine's switches (ChromiumSwitches.h); once,
+// before the first page. The engine's own process says so before its first
+// page; elsewhere the first page calls it.
+void prepareEngine(bool ownProcess = false);
 
 // Whether a GL renderer's name (GL_RENDERER) is one that rasterises in
 // software, where the engine's GL compositing leaves the window black.

@@ -228,12 +228,7 @@ bool softwareRendering(const char* self) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && qstrcmp(argv[1], "--renderer") == 0) return printRenderer(argc, argv);
-  // Alone in its process, the engine can be lean: one process for the
-  // browser and every page, and WebAssembly (Ruffle) compiled as used, once,
-  // by the optimising compiler only. Rendering in software it needs no GL.
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  flags += " --single-process --js-flags=\"--wasm-lazy-compilation --no-liftoff\"";
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+  // Rendering in software, the engine needs no GL.
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") && softwareRendering(argv[0]))
     qputenv("QT_XCB_GL_INTEGRATION", "none");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -246,6 +241,7 @@ int main(int argc, char** argv) {
   }
   // Closing the last page is no reason to end: the program says when.
   app.setQuitOnLastWindowClosed(false);
+  engine::prepareEngine(/*ownProcess=*/true);
   Client client(args[at + 1]);
   if (!client.connected()) {
     std::fprintf(stderr, "zarvel-web: cannot reach the program\n");
