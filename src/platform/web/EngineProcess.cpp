@@ -1,6 +1,7 @@
 #include "platform/web/EngineProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -28,12 +29,20 @@ QByteArray randomHex(int bytes) {
 }
 
 constexpr int kStopGraceMs = 5000;
+// At the program's end: the wait for a process to end by itself, then the
+// wait for it to be killed.
+constexpr int kExitGraceMs = 1500;
+constexpr int kKillWaitMs = 1000;
 
 }  // namespace
 
 EngineProcess& EngineProcess::instance() {
   static EngineProcess* process = new EngineProcess;
   return *process;
+}
+
+EngineProcess::EngineProcess() {
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &EngineProcess::programEnds);
 }
 
 bool EngineProcess::available() {
@@ -66,6 +75,9 @@ void EngineProcess::start() {
   server_->listen(QStringLiteral("zarvel-web-") + QString::fromLatin1(randomHex(8)));
   connect(server_, &QLocalServer::newConnection, this, &EngineProcess::connected);
 
+  // Started from the user-interface thread, which lives as long as the
+  // program: the process asks to be killed when the thread that started it
+  // ends (PR_SET_PDEATHSIG), which is when the program ends, however it ends.
   process_ = new QProcess(this);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("ZARVEL_WEB_TOKEN"), QString::fromLatin1(token_));
@@ -171,6 +183,22 @@ void EngineProcess::clear() {
   socket_ = nullptr;
   if (server_) server_->deleteLater();
   server_ = nullptr;
+}
+
+void EngineProcess::programEnds() {
+  // No event loop is left to send what is pending: the connection closes at
+  // once, which tells the process to end, and no new one is taken.
+  if (socket_) socket_->abort();
+  if (server_) server_->close();
+  clear();
+  QDeadlineTimer grace(kExitGraceMs);
+  for (QProcess* process : findChildren<QProcess*>()) {
+    if (process->state() == QProcess::NotRunning) continue;
+    if (process->waitForFinished(int(grace.remainingTime()))) continue;
+    std::fprintf(stderr, "web engine: its process did not end; killed\n");
+    process->kill();
+    process->waitForFinished(kKillWaitMs);
+  }
 }
 
 }  // namespace web

@@ -36,7 +36,7 @@ class EngineProcess : public QObject {
   void stop();
 
  private:
-  EngineProcess() = default;
+  EngineProcess();
   void start();
   void connected();
   void readable();
@@ -45,6 +45,9 @@ class EngineProcess : public QObject {
   // make new ones when they need them.
   void lost(const QString& why);
   void clear();
+  // The program ends: the process is given a moment to end by itself, then
+  // killed, so that it never outlives the program.
+  void programEnds();
 
   QLocalServer* server_ = nullptr;
   QPointer<QLocalSocket> socket_;

@@ -1,6 +1,7 @@
 // zarvel-web: the web engine's process. It draws the program's pages in
 // windows embedded in the program's views and lives only while the program
-// shows pages; it ends when its connection to the program closes.
+// shows pages; it ends when its connection to the program closes, and with
+// the program.
 // Usage: zarvel-web --server <local socket name>, with the program's token
 // in ZARVEL_WEB_TOKEN.
 
@@ -14,7 +15,15 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 #include "platform/web/EmbeddedWindow.h"
 #include "platform/web/EngineProtocol.h"
@@ -23,6 +32,10 @@
 namespace {
 
 namespace protocol = web::protocol;
+
+// How long the engine may take to end once the program has gone; the
+// program kills a process that takes longer than 1.5 s.
+constexpr std::chrono::milliseconds kQuitGrace{1000};
 
 QUrl originOf(const QUrl& url) { return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment); }
 
@@ -186,8 +199,14 @@ class Client : public QObject {
     }
   }
 
-  // The pages go before the engine, which then ends cleanly.
+  // The pages go before the engine, which then ends cleanly; an engine that
+  // has not ended in a moment is left at once, as nothing of it is kept.
   void quit() {
+    std::thread([] {
+      std::this_thread::sleep_for(kQuitGrace);
+      std::fprintf(stderr, "zarvel-web: the engine did not end in time; leaving\n");
+      std::_Exit(0);
+    }).detach();
     for (View& view : views_) {
       delete view.page;
       delete view.holder;
@@ -228,6 +247,12 @@ bool softwareRendering(const char* self) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && qstrcmp(argv[1], "--renderer") == 0) return printRenderer(argc, argv);
+#ifdef Q_OS_LINUX
+  // Killed when the program ends, however it ends (even killed itself, when
+  // it can neither wait for this process nor close its connection). A
+  // program gone before this call has closed its end, which is found below.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
   // Rendering in software, the engine needs no GL.
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") && softwareRendering(argv[0]))
     qputenv("QT_XCB_GL_INTEGRATION", "none");
