@@ -95,13 +95,21 @@ two_shots() {  # name
   [ "$(crop_hash "$1-a" 0 0 640 400)" != "$(crop_hash "$1-b" 0 0 640 400)" ] && PICTURE_MOVED=1
   [ "$(crop_hash "$1-a" 440 456 110 24)" != "$(crop_hash "$1-b" 440 456 110 24)" ] && TIME_MOVED=1
 }
+# A few tries each, so that a loaded machine's late frame or late key does
+# not count; a video that never moves, or never stops, still fails.
 video_moves() {  # name
-  two_shots "$1"
-  [ $PICTURE_MOVED = 1 ] && [ $TIME_MOVED = 1 ]
+  for _ in 1 2 3 4 5; do
+    two_shots "$1"
+    [ $PICTURE_MOVED = 1 ] && [ $TIME_MOVED = 1 ] && return 0
+  done
+  return 1
 }
 video_still() {  # name
-  two_shots "$1"
-  [ $PICTURE_MOVED = 0 ] && [ $TIME_MOVED = 0 ]
+  for _ in 1 2 3 4 5; do
+    two_shots "$1"
+    [ $PICTURE_MOVED = 0 ] && [ $TIME_MOVED = 0 ] && return 0
+  done
+  return 1
 }
 # A click at a point of the movie.
 movie_click() {  # x y
@@ -153,7 +161,6 @@ double_click_at "$FILE_LIST_X" $((FILE_LIST_ROW1_Y + 57))
 wait_colour flvw-keys-start hi lo lo
 video_moves flvw-keys-playing || fail "the video does not play"
 xdotool key space
-sleep 0.5
 video_still flvw-keys-paused || fail "Space did not pause the video"
 xdotool key space
 video_moves flvw-keys-playing-again || fail "Space did not play the video again"
@@ -166,7 +173,6 @@ wait_colour flvw-keys-left hi lo lo
 # at 90% seeks into the last third, and a click at the volume bar's left end
 # turns the sound down to nothing (its wedge goes).
 movie_click 12 468
-sleep 0.5
 video_still flvw-button-paused || fail "the play button did not pause the video"
 movie_click 12 468
 video_moves flvw-button-playing || fail "the play button did not play the video again"
@@ -174,8 +180,11 @@ movie_click 410 468
 wait_colour flvw-seek-bar lo lo hi
 shot flvw-volume-before
 movie_click 563 468
-sleep 0.5
-shot flvw-volume-after
+for _ in $(seq 20); do
+  sleep 0.25
+  shot flvw-volume-after
+  [ "$(crop_hash flvw-volume-before 560 456 56 24)" != "$(crop_hash flvw-volume-after 560 456 56 24)" ] && break
+done
 [ "$(crop_hash flvw-volume-before 560 456 56 24)" != "$(crop_hash flvw-volume-after 560 456 56 24)" ] \
   || fail "the volume bar did not change"
 
@@ -191,12 +200,15 @@ shot flvw-full-screen
 set -- $(region_rgb flvw-full-screen 440 200 400 300)
 [ $(($1 + $2 + $3)) -gt 200 ] && [ $(($1 + $2 + $3)) -lt 700 ] || fail "the picture does not fill the screen ($*)"
 xdotool key space
-sleep 0.5
-shot flvw-full-screen-paused-a
-sleep 1
-shot flvw-full-screen-paused-b
-[ "$(convert "$SHOTS/flvw-full-screen-paused-a.png" -format '%#' info:)" = \
-  "$(convert "$SHOTS/flvw-full-screen-paused-b.png" -format '%#' info:)" ] || fail "Space did not pause in full screen"
+paused=0
+for _ in 1 2 3 4 5; do
+  shot flvw-full-screen-paused-a
+  sleep 1
+  shot flvw-full-screen-paused-b
+  [ "$(convert "$SHOTS/flvw-full-screen-paused-a.png" -format '%#' info:)" = \
+    "$(convert "$SHOTS/flvw-full-screen-paused-b.png" -format '%#' info:)" ] && paused=1 && break
+done
+[ $paused = 1 ] || fail "Space did not pause in full screen"
 xdotool key Escape
 for _ in $(seq 40); do [ "$(client "$FW")" = "$PLACE" ] && break; sleep 0.25; done
 [ "$(client "$FW")" = "$PLACE" ] || fail "Escape left the window at $(client "$FW"), not $PLACE"
