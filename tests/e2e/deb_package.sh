@@ -51,7 +51,9 @@ for n in 16 22 24 32 48 64 128 256 512; do
     fail "no ${n}x$n icon"
 done
 [ -f "$R/share/icons/hicolor/scalable/apps/zarvel.svg" ] || fail "no scalable icon"
-[ -f "$R/share/doc/zarvel/copyright" ] && [ -f "$R/share/doc/zarvel/changelog.gz" ] || fail "no copyright or changelog"
+for f in doc/zarvel/copyright doc/zarvel/changelog.gz man/man1/zarvel.1.gz; do
+  [ -f "$R/share/$f" ] || fail "no $f"
+done
 [ ! -e "$R/share/applications/mimeinfo.cache" ] && [ ! -e "$R/share/icons/hicolor/icon-theme.cache" ] ||
   fail "the package holds a desktop cache"
 ! grep -rlF "$BUILD" "$R/share" "$R/lib/zarvel/zarvel" >"$WORK/paths" || fail "build paths in: $(cat "$WORK/paths")"
