@@ -328,12 +328,4 @@ void setRenderHook(std::function<void()> hook) {
   hookSlot() = std::move(hook);
 }
 
-QString soundFontFile() {
-  // Debian's General MIDI fonts, through the alternatives link first.
-  for (const char* f : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
-    if (QFileInfo(QString::fromLatin1(f)).isFile()) return QString::fromLatin1(f);
-  return {};
-}
-
 }  // namespace media::detail

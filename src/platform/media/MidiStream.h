@@ -28,8 +28,4 @@ QByteArray midiAddress(const QString& path);
 // (within its time limit); empty for none.
 void setRenderHook(std::function<void()> hook);
 
-// The General MIDI sound font the synthesiser uses; empty when none is
-// installed.
-QString soundFontFile();
-
 }  // namespace media::detail

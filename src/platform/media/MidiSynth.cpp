@@ -2,10 +2,19 @@
 
 #include <fluidsynth.h>
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
 namespace media::detail {
+
+QString soundFontFile() {
+  // Debian's General MIDI fonts, through the alternatives link first.
+  for (const char* f : {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+                        "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
+    if (QFileInfo(QString::fromLatin1(f)).isFile()) return QString::fromLatin1(f);
+  return {};
+}
 
 MidiSynth::MidiSynth(const QByteArray& soundFont) {
   settings_ = new_fluid_settings();

@@ -6,6 +6,7 @@
 // it, and the player reads the file in the first one.
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 #include "platform/media/MidiFile.h"
@@ -15,6 +16,10 @@ struct _fluid_synth_t;
 struct _fluid_player_t;
 
 namespace media::detail {
+
+// The General MIDI sound font the synthesiser uses; empty when none is
+// installed.
+QString soundFontFile();
 
 class MidiSynth {
  public:
