@@ -1,6 +1,9 @@
 #include "platform/toolkit/MetafileProcess.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,16 +26,29 @@ void limit(int resource, rlim_t value) {
   setrlimit(resource, &r);
 }
 
-// Runs in the child between fork and exec.
+// Runs in the child between fork and exec: a process group of its own, so
+// that whatever it might start is killed with it, no processes to start, and
+// no life beyond the program's.
 void restrictChild() {
+  setpgid(0, 0);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   limit(RLIMIT_CPU, (kTimeLimitMs + 999) / 1000);
   limit(RLIMIT_FSIZE, 0);
   limit(RLIMIT_CORE, 0);
   limit(RLIMIT_NOFILE, 64);
 #ifndef __SANITIZE_ADDRESS__
-  // A sanitizer build maps terabytes of shadow memory; it goes without.
+  // A sanitizer build maps terabytes of shadow memory, and its leak checker
+  // starts a thread at the end; it goes without these.
   limit(RLIMIT_AS, kMemoryLimitBytes);
+  limit(RLIMIT_NPROC, 0);
 #endif
+}
+
+// Kills the converter's whole process group. The group's number is not free
+// for another process while the converter has not been waited for or any
+// process is left in its group; a group that has gone is no error.
+void killGroup(qint64 pid) {
+  if (pid > 0) ::kill(-pid_t(pid), SIGKILL);
 }
 
 // The converter gets no environment but the sanitizers' settings.
@@ -65,6 +81,11 @@ std::optional<QByteArray> convertInChild(const QByteArray& metafile) {
 
   QByteArray svg;
   bool tooLong = false;
+  qint64 pid = 0;
+  auto killAll = [&] {
+    killGroup(pid);
+    child.kill();
+  };
   QEventLoop loop;
   QTimer deadline;
   deadline.setSingleShot(true);
@@ -72,7 +93,7 @@ std::optional<QByteArray> convertInChild(const QByteArray& metafile) {
     svg += child.readAllStandardOutput();
     if (std::size_t(svg.size()) > kMaxSvgBytes) {
       tooLong = true;
-      child.kill();
+      killAll();
     }
   });
   QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -81,11 +102,12 @@ std::optional<QByteArray> convertInChild(const QByteArray& metafile) {
   });
   QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
     tooLong = true;
-    child.kill();
+    killAll();
   });
 
   child.start(QIODevice::ReadWrite);
   if (!child.waitForStarted(kTimeLimitMs)) return std::nullopt;
+  pid = child.processId();
   child.write(metafile);
   child.closeWriteChannel();
   deadline.start(kTimeLimitMs);
@@ -96,9 +118,10 @@ std::optional<QByteArray> convertInChild(const QByteArray& metafile) {
       child.waitForFinished(kTimeLimitMs);
   }
   if (child.state() != QProcess::NotRunning) {
-    child.kill();
+    killAll();
     child.waitForFinished(1000);
   }
+  killGroup(pid);  // anything it left behind
   svg += child.readAllStandardOutput();
   if (tooLong || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || svg.isEmpty())
     return std::nullopt;

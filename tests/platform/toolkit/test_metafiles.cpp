@@ -14,15 +14,23 @@
 //                            but a description offset near the end of the
 //                            file: libemf2svg reads the text past its buffer
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 
 #include "platform/toolkit/Metafile.h"
 #include "platform/toolkit/MetafileHeader.h"
@@ -45,6 +53,23 @@ QString loadError(toolkit::TPicture& picture, const QString& path) {
     return e.message();
   }
   return {};
+}
+
+// The live processes (not zombies) running /bin/sleep with this argument.
+QList<qint64> runningWith(const QByteArray& argument) {
+  QList<qint64> found;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    const qint64 pid = entry.toLongLong();
+    if (pid <= 0) continue;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    if (cmdline.readAll() == "/bin/sleep" + QByteArray(1, '\0') + argument + QByteArray(1, '\0') &&
+        line.mid(line.lastIndexOf(')') + 2, 1) != "Z")
+      found << pid;
+  }
+  return found;
 }
 
 // Colour distance, largest of the three channels.
@@ -169,4 +194,89 @@ TEST(MetafileTest, AMissingConverterIsAnInvalidMetafile) {
   EXPECT_EQ(loadError(picture, fixture("inkscape-shapes.wmf")), "Metafile is not valid");
   toolkit::metafile::setConverterPath(own);
   EXPECT_EQ(loadError(picture, fixture("inkscape-shapes.wmf")), "");
+}
+
+// The converter's filter lets through what a conversion needs and nothing
+// else: each call a hostile file could reach beyond it with is refused, and
+// the file and folder it was tried on keep their bytes, mode and names.
+TEST(MetafileTest, TheConvertersSystemCallFilterRefusesEveryCallBeyondItsWork) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("file"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("bytes");
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0644), 0);
+  QProcess check;
+  check.start(toolkit::metafile::converterPath(),
+              {QStringLiteral("--check-filter"), dir.path(), QString::number(getppid())});
+  ASSERT_TRUE(check.waitForFinished(10000));
+  ASSERT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+  QMap<QString, int> got;
+  for (const QByteArray& line : check.readAllStandardOutput().split('\n'))
+    if (const QList<QByteArray> w = line.split(' '); w.size() == 2) got[QString::fromLatin1(w[0])] = w[1].toInt();
+
+  const struct {
+    const char* call;
+    int error;
+  } expected[] = {
+      {"openat2", EPERM},        {"openat-write", EACCES}, {"openat-create", EACCES}, {"fchmod", EPERM},
+      {"fchown", EPERM},         {"mknodat", EPERM},       {"fsetxattr", EPERM},      {"ftruncate", EPERM},
+      {"write-other", EPERM},    {"unlinkat", EPERM},      {"tgkill", EPERM},         {"kill", EPERM},
+      {"io_uring_setup", EPERM}, {"fork", EPERM},          {"socket", EPERM},         {"execve", EPERM},
+      {"openat-read", 0},  // what a conversion does
+  };
+  for (const auto& e : expected) {
+    ASSERT_TRUE(got.contains(QLatin1String(e.call))) << e.call;
+    EXPECT_EQ(got[QLatin1String(e.call)], e.error) << e.call;
+  }
+  EXPECT_EQ(got.size(), int(std::size(expected)));
+
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "bytes");
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(file).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  char value[8];
+  EXPECT_LT(getxattr(QFile::encodeName(file).constData(), "user.zarvel", value, sizeof value), 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+}
+
+// Whatever a converter starts goes with it, when it ends by itself and when
+// it is killed at the time limit (a converter of the test's own here; the
+// real one can start nothing).
+TEST(MetafileTest, NothingAConverterStartsOutlivesIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString own = toolkit::metafile::converterPath();
+  // The process it starts, told from any other by its argument.
+  const QByteArray marker = QByteArray::number(100000 + getpid());
+  const struct {
+    const char* end;
+    bool killed;  // at the time limit
+  } cases[] = {{"exit 0", false}, {"exec /bin/sleep 30", true}};
+  for (const auto& [end, killed] : cases) {
+    SCOPED_TRACE(end);
+    const QString script = dir.filePath(QStringLiteral("converter"));
+    {
+      QFile f(script);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n/bin/sleep " + marker + " &\n" + end + "\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    toolkit::metafile::setConverterPath(script);
+    bool startedMeanwhile = false;
+    QTimer::singleShot(1000, [&] { startedMeanwhile = !runningWith(marker).isEmpty(); });
+    EXPECT_FALSE(toolkit::metafile::convertInChild(bytesOf("inkscape-shapes.wmf")));
+    toolkit::metafile::setConverterPath(own);
+    QElapsedTimer t;
+    t.start();
+    while (!runningWith(marker).isEmpty() && t.elapsed() < 2000) usleep(10000);
+    EXPECT_EQ(runningWith(marker), QList<qint64>{});
+    // Where processes may be started (root), the one killed shows it.
+    if (getuid() == 0 && killed) EXPECT_TRUE(startedMeanwhile);
+  }
 }
