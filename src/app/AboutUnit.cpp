@@ -23,7 +23,8 @@ QString& homepageSetting() {
   return address;
 }
 
-const char* const kLicence =
+const char* const kLicence = QT_TRANSLATE_NOOP(
+    "TAboutForm",
     "ZARVEL USER LICENCE AGREEMENT\n"
     "\n"
     "Please read this agreement before using the program. By installing, copying or using Zarvel you "
@@ -51,7 +52,7 @@ const char* const kLicence =
     "7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete "
     "every copy of the program in your keeping.\n"
     "\n"
-    "Thank you for choosing Zarvel.";
+    "Thank you for choosing Zarvel.");
 
 class ClickLabel : public QLabel {
  public:
@@ -99,7 +100,7 @@ void setHomepageAddress(const QString& address) {
 TAboutForm::TAboutForm()
     : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setWindowIcon(QIcon(QStringLiteral(":/images/zarvel.svg")));
   // Closing it while the main window is in the tray must not end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -115,16 +116,15 @@ TAboutForm::TAboutForm()
   f.setPixelSize(11);
   setFont(f);
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setGeometry(384, 336, 65, 25);
-  Memo1 = new QPlainTextEdit(QString::fromUtf8(kLicence), this);
+  Memo1 = new QPlainTextEdit(tr(kLicence), this);
   Memo1->setGeometry(16, 160, 433, 153);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Label1 =
-      textLabel(this, QStringLiteral("Version: 8.0 - 10th year anniversary edition"), {184, 24, 209, 14});
-  Label2 = textLabel(this, QStringLiteral("Release Date: 2011"), {184, 48, 93, 14});
-  Label3 = textLabel(this, QStringLiteral("Home:"), {184, 120, 30, 14});
+  Label1 = textLabel(this, tr("Version: 8.0 - 10th year anniversary edition"), {184, 24, 209, 14});
+  Label2 = textLabel(this, tr("Release Date: 2011"), {184, 48, 93, 14});
+  Label3 = textLabel(this, tr("Home:"), {184, 120, 30, 14});
   auto* link = textLabel<ClickLabel>(this, homepageAddress(), {216, 120, 163, 14});
   QFont lf = f;
   lf.setUnderline(true);
@@ -133,20 +133,18 @@ TAboutForm::TAboutForm()
   lp.setColor(QPalette::WindowText, Qt::red);
   link->setPalette(lp);
   link->setCursor(Qt::PointingHandCursor);
-  link->setToolTip(QStringLiteral("Click to View"));
+  link->setToolTip(tr("Click to View"));
   link->onClick = [this] { URLLabelClick(); };
   URLLabel = link;
-  Label4 =
-      textLabel(this, QStringLiteral("Thank you for playing your media with Zarvel."), {16, 344, 273, 14});
+  Label4 = textLabel(this, tr("Thank you for playing your media with Zarvel."), {16, 344, 273, 14});
   Bevel1 = new BottomLine(this);
   Bevel1->setGeometry(16, 320, 433, 9);
   Image1 = new QLabel(this);
   Image1->setGeometry(16, 24, 136, 101);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(toolkit::loadPicture(QStringLiteral("logo"), QSize(136, 101)));
-  Label6 = textLabel(this, QStringLiteral("Created By: The Zarvel developers"), {184, 72, 125, 14});
-  Label7 = textLabel(this, QStringLiteral("Dedicated to: everyone who still keeps a music folder"),
-                     {184, 96, 173, 14});
+  Label6 = textLabel(this, tr("Created By: The Zarvel developers"), {184, 72, 125, 14});
+  Label7 = textLabel(this, tr("Dedicated to: everyone who still keeps a music folder"), {184, 96, 173, 14});
   setTabOrder(Button1, Memo1);
   connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
   onEscape([this] { close(); });

@@ -66,15 +66,15 @@ void TMainForm::buildLayout() {
   PageControl1 = new QTabWidget(central);
   PageControl1->setDocumentMode(true);
   PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 65px; height: 30px; }"));
-  PageControl1->setAccessibleName(QStringLiteral("Pages"));
+  PageControl1->setAccessibleName(tr("Pages"));
   layout->add(PageControl1, Align::Client);
-  ScreenTab = page(PageControl1, QStringLiteral("Screen"));
-  FilesTab = page(PageControl1, QStringLiteral("Files"));
-  GamesTab = page(PageControl1, QStringLiteral("Games"));
+  ScreenTab = page(PageControl1, tr("Screen"));
+  FilesTab = page(PageControl1, tr("Files"));
+  GamesTab = page(PageControl1, tr("Games"));
   buildScreenTab();
   buildFilesTab();
   GameBrowser = new web::TWebBrowser(GamesTab);
-  GameBrowser->setAccessibleName(QStringLiteral("Games"));
+  GameBrowser->setAccessibleName(tr("Games"));
   toolkit::alignLayout(GamesTab)->add(GameBrowser, Align::Client);
   PageControl1->setCurrentWidget(FilesTab);
   setTabOrderOfWindow();
@@ -110,7 +110,7 @@ void TMainForm::setTabOrderOfWindow() {
 void TMainForm::buildScreenTab() {
   ScreenPanel = new TPanel(ScreenTab);
   ScreenPanel->setColor(Qt::black);
-  ScreenPanel->setAccessibleName(QStringLiteral("Screen"));
+  ScreenPanel->setAccessibleName(tr("Screen"));
   // The page takes the keys at start: the arrows seek, the menu key opens
   // its popup.
   ScreenPanel->setFocusPolicy(Qt::StrongFocus);
@@ -118,11 +118,11 @@ void TMainForm::buildScreenTab() {
   BackImage = new QLabel(ScreenPanel);
   BackImage->setAlignment(Qt::AlignCenter);
   BackImage->setPixmap(toolkit::loadPicture(QStringLiteral("back"), QSize(320, 240)));
-  BackImage->setAccessibleName(QStringLiteral("Background picture"));
+  BackImage->setAccessibleName(tr("Background picture"));
   ScreenPanel->children()->add(BackImage, Align::Client);
   WindowsMediaPlayer1 = new media::TWindowsMediaPlayer(ScreenPanel);
-  WindowsMediaPlayer1->setToolTip(QStringLiteral("Double Click for Full Screen"));
-  WindowsMediaPlayer1->setAccessibleName(QStringLiteral("Double Click for Full Screen"));
+  WindowsMediaPlayer1->setToolTip(tr("Double Click for Full Screen"));
+  WindowsMediaPlayer1->setAccessibleName(tr("Double Click for Full Screen"));
   WindowsMediaPlayer1->hide();
   ScreenPanel->children()->add(WindowsMediaPlayer1, Align::Client);
 }
@@ -133,14 +133,14 @@ void TMainForm::buildFilesTab() {
   tab->add(Panel2, Align::Top, 33);
   DriveComboBox1 = new toolkit::TDriveComboBox(Panel2);
   DriveComboBox1->setFont(arial(12, true));
-  DriveComboBox1->setAccessibleName(QStringLiteral("Drives"));
+  DriveComboBox1->setAccessibleName(tr("Drives"));
   Panel2->children()->addFixed(DriveComboBox1, {0, 8, 217, 21});
-  Label1 = new QLabel(QStringLiteral("Recent Directorys:"), Panel2);
+  Label1 = new QLabel(tr("Recent Directorys:"), Panel2);
   Label1->setFont(arial(11));
   Panel2->children()->addFixed(Label1, {224, 12, 94, 14});
   FavDirCombo = new toolkit::TComboBox(Panel2);
   FavDirCombo->setFont(arial(12, true));
-  FavDirCombo->setAccessibleName(QStringLiteral("Recent Directorys:"));
+  FavDirCombo->setAccessibleName(tr("Recent Directorys:"));
   Panel2->children()->addFixed(FavDirCombo, {320, 8, 466, 23}, true, 800);
 
   Panel1 = new TPanel(FilesTab);
@@ -160,11 +160,11 @@ void TMainForm::buildFilesTab() {
     image->setPixmap(toolkit::loadPicture(icon, QSize(17, 17)));
     return p;
   };
-  DesktopDirPanel = shortcut(QStringLiteral("        Desktop"), QStringLiteral("desktop"), Image3);
-  DocumentsDirPanel = shortcut(QStringLiteral("        Documents"), QStringLiteral("documents"), Image4);
+  DesktopDirPanel = shortcut(tr("        Desktop"), QStringLiteral("desktop"), Image3);
+  DocumentsDirPanel = shortcut(tr("        Documents"), QStringLiteral("documents"), Image4);
   DirectoryListBox1 = new toolkit::TDirectoryListBox(Panel1);
   DirectoryListBox1->setFont(arial(12, true));
-  DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+  DirectoryListBox1->setAccessibleName(tr("Folders"));
   Panel1->children()->add(DirectoryListBox1, Align::Client);
   Splitter2 = new toolkit::TSplitter(FilesTab, tab, Panel1, true);
   tab->add(Splitter2, Align::Left, 5);
@@ -175,16 +175,16 @@ void TMainForm::buildFilesTab() {
   tab->add(PlayListPanel, Align::Right, 274);
   Splitter1 = new toolkit::TSplitter(FilesTab, tab, PlayListPanel, false);
   tab->add(Splitter1, Align::Right, 5);
-  Panel5 = new TPanel(PlayListPanel, QStringLiteral("Build a PlayList"));
+  Panel5 = new TPanel(PlayListPanel, tr("Build a PlayList"));
   PlayListPanel->children()->add(Panel5, Align::Top, 22);
   ClosePlayList = new TPanel(Panel5, QStringLiteral("X"));
   ClosePlayList->setBevel(toolkit::Bevel::None, toolkit::Bevel::Raised);
-  ClosePlayList->setHint(QStringLiteral("Close PlayList"));
-  ClosePlayList->setAccessibleName(QStringLiteral("Close PlayList"));
+  ClosePlayList->setHint(tr("Close PlayList"));
+  ClosePlayList->setAccessibleName(tr("Close PlayList"));
   ClosePlayList->setActsAsButton(true);
   Panel5->children()->add(ClosePlayList, Align::Right, 18);
   PlayListBox = new QListWidget(PlayListPanel);
-  PlayListBox->setAccessibleName(QStringLiteral("Build a PlayList"));
+  PlayListBox->setAccessibleName(tr("Build a PlayList"));
   PlayListBox->setFont(arial(12, true));
   PlayListBox->setUniformItemSizes(true);
   PlayListBox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -192,13 +192,13 @@ void TMainForm::buildFilesTab() {
 
   FileListPanel = new TPanel(FilesTab);
   tab->add(FileListPanel, Align::Client);
-  FileListPanelTop = new TPanel(FileListPanel, QStringLiteral(" Drag Files From Here to There >"));
+  FileListPanelTop = new TPanel(FileListPanel, tr(" Drag Files From Here to There >"));
   FileListPanelTop->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   FileListPanel->children()->add(FileListPanelTop, Align::Top, 22);
   FileListBox1 = new toolkit::TFileListBox(FileListPanel);
   FileListBox1->setFont(arial(12, true));
   FileListBox1->setShowGlyphs(true);
-  FileListBox1->setAccessibleName(QStringLiteral("Files"));
+  FileListBox1->setAccessibleName(tr("Files"));
   FileListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   FileListPanel->children()->add(FileListBox1, Align::Client);
 
@@ -220,7 +220,7 @@ void TMainForm::buildButtonPanel() {
   // not move at all.
   ScrollBar1->setPageStep(1);
   ScrollBar1->setSingleStep(1);
-  ScrollBar1->setAccessibleName(QStringLiteral("Seek"));
+  ScrollBar1->setAccessibleName(tr("Seek"));
   ScrollBar1->setFocusPolicy(Qt::TabFocus);
   ScrollBar1->setStyleSheet(QStringLiteral(
       "QScrollBar:horizontal { height: 8px; background: #1b2a3a; border: none; }"
@@ -235,56 +235,56 @@ void TMainForm::buildButtonPanel() {
     strip->addFixed(b, {left, 14, w, h});
     return b;
   };
-  MuteButton = button(8, QStringLiteral("Mute"));
+  MuteButton = button(8, tr("Mute"));
   MuteButton->setToggle(true);  // stays pressed while muted
-  VolumeImage = button(50, QStringLiteral("Volume"), 23, 24);
+  VolumeImage = button(50, tr("Volume"), 23, 24);
   // The volume is a value, not a command: the arrows move it, Space does not
   // press it.
   VolumeImage->setPressedByKeys(false);
   toolkit::setAccessibleRange(VolumeImage, 0, 100, playback::kVolumeStep, [this](int v) { SetVolume(v); });
   TrackVolPanel = new TPanel(ButtonPanel);
   TrackVolPanel->setColor(QColor(0x3c, 0xe0, 0x8a));
-  TrackVolPanel->setAccessibleName(QStringLiteral("Volume level"));
+  TrackVolPanel->setAccessibleName(tr("Volume level"));
   toolkit::setAccessibleRange(TrackVolPanel, 0, 100, playback::kVolumeStep);
   strip->addFixed(TrackVolPanel, {48, 40, 25, 3});
-  PlayButton = button(80, QStringLiteral("Play"));
-  StopButton = button(112, QStringLiteral("Stop"));
-  PauseButton = button(144, QStringLiteral("Pause"));
-  RewindButton = button(176, QStringLiteral("Rewind"));
-  PrevButton = button(216, QStringLiteral("Previous File"));
-  NextButton = button(248, QStringLiteral("Next File"));
-  PlayAllButton = button(280, QStringLiteral("Play All Files"));
+  PlayButton = button(80, tr("Play"));
+  StopButton = button(112, tr("Stop"));
+  PauseButton = button(144, tr("Pause"));
+  RewindButton = button(176, tr("Rewind"));
+  PrevButton = button(216, tr("Previous File"));
+  NextButton = button(248, tr("Next File"));
+  PlayAllButton = button(280, tr("Play All Files"));
   PlayAllButton->setToggle(true);
-  MediaTimeLabel = new QLabel(QStringLiteral("Ready..."), ButtonPanel);
+  MediaTimeLabel = new QLabel(tr("Ready..."), ButtonPanel);
   MediaTimeLabel->setFont(arial(12, true));
   QPalette p = MediaTimeLabel->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   MediaTimeLabel->setPalette(p);
-  MediaTimeLabel->setAccessibleDescription(QStringLiteral("Time"));
+  MediaTimeLabel->setAccessibleDescription(tr("Time"));
   strip->addFixed(MediaTimeLabel, {328, 22, 300, 16});
 }
 
 void TMainForm::buildStatusBar() {
   StatusPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StatusPanel->setFont(arial(11));
-  StatusPanel->setAccessibleDescription(QStringLiteral("File"));
+  StatusPanel->setAccessibleDescription(tr("File"));
   auto* bar = StatusPanel->children();
   Panel4 = new TPanel(StatusPanel);
   Panel4->setPixmap(toolkit::loadPicture(QStringLiteral("status"), QSize(19, 19)));
-  Panel4->setAccessibleName(QStringLiteral("Status icon"));
+  Panel4->setAccessibleName(tr("Status icon"));
   bar->add(Panel4, Align::Right, 19);
   BufferProgress = new QProgressBar(StatusPanel);
   BufferProgress->setRange(0, 100);
   BufferProgress->setValue(0);
   BufferProgress->setTextVisible(false);
-  BufferProgress->setToolTip(QStringLiteral("Buffer Progress"));
-  BufferProgress->setAccessibleName(QStringLiteral("Buffer Progress"));
+  BufferProgress->setToolTip(tr("Buffer Progress"));
+  BufferProgress->setAccessibleName(tr("Buffer Progress"));
   bar->add(BufferProgress, Align::Right, 90);
-  MediaStatusLabel = statusPanel(StatusPanel, QStringLiteral("Ready.."), QStringLiteral("Media Status"));
+  MediaStatusLabel = statusPanel(StatusPanel, tr("Ready.."), tr("Media Status"));
   bar->add(MediaStatusLabel, Align::Right, 90);
-  FileCountPanel = statusPanel(StatusPanel, QString(), QStringLiteral("File Selected/Count"));
+  FileCountPanel = statusPanel(StatusPanel, QString(), tr("File Selected/Count"));
   bar->add(FileCountPanel, Align::Right, 90);
-  FileSizePanel = statusPanel(StatusPanel, QString(), QStringLiteral("File Size"));
+  FileSizePanel = statusPanel(StatusPanel, QString(), tr("File Size"));
   bar->add(FileSizePanel, Align::Right, 90);
 }
 

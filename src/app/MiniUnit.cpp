@@ -32,7 +32,7 @@ QLabel* label(QWidget* parent, const QString& caption, const QRect& r, int px, b
 // A tool window: no taskbar button of its own, and it is lifted above other
 // windows when shown without being kept above them.
 TMiniControlForm::TMiniControlForm() : TForm(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Mini Control"));
+  setWindowTitle(tr("Mini Control"));
   // Closing it while the main window is in the tray must not end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(332, 80);
@@ -40,22 +40,22 @@ TMiniControlForm::TMiniControlForm() : TForm(nullptr, Qt::Tool | Qt::FramelessWi
   Image1->setGeometry(0, 0, 332, 80);
   Image1->setScaledContents(true);
   Image1->setPixmap(toolkit::loadPicture(QStringLiteral("mini_back"), QSize(332, 80)));
-  PlayLabel = label(this, QStringLiteral("Play"), {80, 8, 24, 15}, 12, true, Qt::black);
-  StopLabel = label(this, QStringLiteral("Stop"), {112, 8, 26, 15}, 12, true, Qt::black);
-  PauseLabel = label(this, QStringLiteral("Pause"), {144, 8, 36, 15}, 12, true, Qt::black);
-  RewindLabel = label(this, QStringLiteral("Rewind"), {184, 8, 42, 15}, 12, true, Qt::black);
-  PreviousLabel = label(this, QStringLiteral("Previous"), {232, 8, 50, 15}, 12, true, Qt::black);
-  NextLabel = label(this, QStringLiteral("Next"), {288, 8, 26, 15}, 12, true, Qt::black);
+  PlayLabel = label(this, tr("Play"), {80, 8, 24, 15}, 12, true, Qt::black);
+  StopLabel = label(this, tr("Stop"), {112, 8, 26, 15}, 12, true, Qt::black);
+  PauseLabel = label(this, tr("Pause"), {144, 8, 36, 15}, 12, true, Qt::black);
+  RewindLabel = label(this, tr("Rewind"), {184, 8, 42, 15}, 12, true, Qt::black);
+  PreviousLabel = label(this, tr("Previous"), {232, 8, 50, 15}, 12, true, Qt::black);
+  NextLabel = label(this, tr("Next"), {288, 8, 26, 15}, 12, true, Qt::black);
   CloseTimer = new toolkit::TTimer(this, 4000, false);
   CloseTimer->setTimerType(Qt::PreciseTimer);  // a full 4 seconds, not 5% less
   ZRLabel1 = label(this, QStringLiteral("ZARVEL"), {8, 16, 57, 18}, 15, true, Qt::white);
   // The name and position texts grow to the window's right edge.
   FileLabel = label(this, QStringLiteral("..."), {80, 56, 244, 15}, 12, false, Qt::white);
-  MiniPosLabel = label(this, QStringLiteral("Ready..."), {80, 32, 244, 15}, 12, true, Qt::black);
-  ZRLabel2 = label(this, QStringLiteral("Mini Control"), {9, 32, 70, 14}, 11, false, Qt::black);
+  MiniPosLabel = label(this, tr("Ready..."), {80, 32, 244, 15}, 12, true, Qt::black);
+  ZRLabel2 = label(this, tr("Mini Control"), {9, 32, 70, 14}, 11, false, Qt::black);
   // Read by what they show, like the main window's panels they mirror.
-  FileLabel->setAccessibleDescription(QStringLiteral("File"));
-  MiniPosLabel->setAccessibleDescription(QStringLiteral("Time"));
+  FileLabel->setAccessibleDescription(tr("File"));
+  MiniPosLabel->setAccessibleDescription(tr("Time"));
   for (QLabel* l : {PlayLabel, StopLabel, PauseLabel, RewindLabel, MiniPosLabel}) l->hide();
   // Only the picture and the six transport labels answer the mouse; moving
   // over the other labels does nothing.

@@ -1,4 +1,5 @@
-// The Options menu's check marks kept in Options.ini, the player's start
+// The Options menu's check marks kept in Options.ini (by their English
+// captions, whatever language the menu shows), the player's start
 // settings, and the user's Desktop and Documents folders.
 #include <QAction>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "app/OptionsFile.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/shell/UserFolders.h"
+#include "platform/toolkit/SourceText.h"
 #include "platform/toolkit/TextFile.h"
 
 namespace {
@@ -26,14 +28,14 @@ void TMainForm::LoadOptions() {
   if (!lines) return;
   const QList<QAction*> items = optionItems(Options1);
   QStringList captions;
-  for (QAction* a : items) captions << a->text();
+  for (QAction* a : items) captions << toolkit::sourceText(a);
   const QList<bool> marks = options::marksFromLines(captions, *lines);
   for (int i = 0; i < items.size(); ++i) items[i]->setChecked(marks[i]);
 }
 
 void TMainForm::SaveOptions() {
   QList<QPair<QString, bool>> items;
-  for (QAction* a : optionItems(Options1)) items.append({a->text(), a->isChecked()});
+  for (QAction* a : optionItems(Options1)) items.append({toolkit::sourceText(a), a->isChecked()});
   saveSettingsFile(QStringLiteral("Options.ini"), options::linesToSave(items));
 }
 

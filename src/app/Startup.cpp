@@ -9,8 +9,10 @@
 #include "app/AboutUnit.h"
 #include "app/MainUnit.h"
 #include "app/MiniUnit.h"
+#include "app/Translations.h"
 #include "files/StreamURL.h"
 #include "platform/media/MpvLibrary.h"
+#include "platform/toolkit/FitText.h"
 #include "platform/toolkit/TrayIcon.h"
 #include "rename/RenameUnit.h"
 #include "viewers/FLVUnit.h"
@@ -43,7 +45,9 @@ void make(std::unique_ptr<Form>& owner, Form*& global) {
 // Runs a task once, right after a widget's first paint.
 class AfterFirstPaint : public QObject {
  public:
-  AfterFirstPaint(QWidget* widget, void (*task)()) : QObject(widget), task_(task) { widget->installEventFilter(this); }
+  AfterFirstPaint(QWidget* widget, void (*task)()) : QObject(widget), task_(task) {
+    widget->installEventFilter(this);
+  }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Paint && task_) {
       // After the paint itself has been handled and flushed.
@@ -98,6 +102,11 @@ void Windows::create() {
   make(imageViewer_, ImageViewerForm);
   make(miniControl_, MiniControlForm);
   make(flv_, FLVForm);
+  // The dialogs laid out at fixed places give their captions the room they
+  // need (a translated one may be longer); the main window's panels are
+  // sized by its layout.
+  for (QWidget* w : std::initializer_list<QWidget*>{StreamURLForm, AboutForm, RenameForm, MiniControlForm})
+    toolkit::fitCaptions(w, translationActive());
 }
 
 }  // namespace app

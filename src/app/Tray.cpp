@@ -43,7 +43,7 @@ void TMainForm::TrayIcon1Click() {
     else
       toolkit::Application()->noteMinimized(true);
     hide();
-    ShowHide->setText(QStringLiteral("Show"));
+    ShowHide->setText(tr("Show"));
     watchTrayWhileHidden();
     return;
   }
@@ -58,7 +58,7 @@ void TMainForm::TrayIcon1Click() {
   }
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
-  ShowHide->setText(QStringLiteral("Hide"));
+  ShowHide->setText(tr("Hide"));
   if (MiniControlForm) MiniControlForm->close();
   toolkit::Application()->Restore();
   raise();

@@ -1,6 +1,6 @@
 // The program's entry: the command line, the application object, the one
-// running player, the eight windows in their order, then the message loop
-// until the main window closes.
+// running player, the interface's language, the eight windows in their
+// order, then the message loop until the main window closes.
 #include <exception>
 
 #include "app/CommandLine.h"
@@ -8,6 +8,7 @@
 #include "app/DesktopSession.h"
 #include "app/MainUnit.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "platform/shell/WindowClass.h"
 #include "platform/toolkit/Application.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   app::prepareEnvironment();
   const app::LaunchTokens tokens = app::launchTokensFromEnvironment();
   toolkit::TApplication application(argc, argv);
+  // The desktop's language, before any window or message shows a text.
+  app::installTranslations(app::desktopLanguage());
   // One identity on the desktop: the name screen readers and the session
   // show, the desktop entry (the Wayland app_id) and the X11 window class.
   QGuiApplication::setApplicationName(QString::fromLatin1(app::kDisplayName));

@@ -28,7 +28,7 @@ void TMainForm::LoadCD1Click() {
   });
   if (found < 0) {
     FileListBox1->setFileName(before);
-    toolkit::ShowMessage(QStringLiteral("No CD 'Compact Disc' Found.."));
+    toolkit::ShowMessage(tr("No CD 'Compact Disc' Found.."));
     return;
   }
   FileListBox1->setFileName(drives[found].root);
@@ -42,7 +42,7 @@ void TMainForm::LoadDVD1Click() {
     return !start.isEmpty();
   });
   if (start.isEmpty()) {
-    toolkit::ShowMessage(QStringLiteral("No DVD 'Digital Video Disc' Found.."));
+    toolkit::ShowMessage(tr("No DVD 'Digital Video Disc' Found.."));
     return;
   }
   DirectoryListBox1->setDirectory(shell::folderPart(start));
@@ -59,7 +59,7 @@ void TMainForm::LoadVCD1Click() {
     return true;
   });
   if (tracks.isEmpty()) {
-    toolkit::ShowMessage(QStringLiteral("No VCD 'Video Compact Disc' Found.."));
+    toolkit::ShowMessage(tr("No VCD 'Video Compact Disc' Found.."));
     return;
   }
   DirectoryListBox1->setDirectory(tracks);

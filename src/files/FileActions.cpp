@@ -65,8 +65,7 @@ void TMainForm::FilePopupPopup() {
 
 void TMainForm::DeleteFiletoRecycleBin1Click() {
   const files::FileChoice choice = FilePopupChoice;
-  if (ConfirmDelete->isChecked() && !toolkit::AskQuestion(QStringLiteral("Delete File to Recycle Bin?")))
-    return;
+  if (ConfirmDelete->isChecked() && !toolkit::AskQuestion(tr("Delete File to Recycle Bin?"))) return;
   // The play-all chain may have moved the selection while the question was
   // open: the file deleted is the one chosen, and only while it is there.
   if (!choice.fileExists()) return;
@@ -74,13 +73,13 @@ void TMainForm::DeleteFiletoRecycleBin1Click() {
     // A file that stayed where it was keeps its entry, so the list shows what
     // is really in the folder.
     if (!shell::moveToTrash(choice.path)) {
-      toolkit::ShowMessage(QStringLiteral("Unable to Delete File.."));
+      toolkit::ShowMessage(tr("Unable to Delete File.."));
       return;
     }
     RemoveFileEntry(choice);
     if (choice.path == CurrentMediaPath) FileSizePanel->setCaption(QString());
   } catch (const std::exception&) {
-    toolkit::ShowMessage(QStringLiteral("An Unexpected Error has Occured.."));
+    toolkit::ShowMessage(tr("An Unexpected Error has Occured.."));
   }
 }
 

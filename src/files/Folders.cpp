@@ -88,7 +88,8 @@ void TMainForm::connectFilesHandlers() {
   for (toolkit::TPanel* p : {DesktopDirPanel, DocumentsDirPanel}) {
     connect(p, &toolkit::TPanel::MouseDown, this,
             [this, p](Qt::MouseButton b, int, int) { DesktopDirPanelMouseDown(p, b); });
-    connect(p, &toolkit::TPanel::MouseUp, this, [this, p](Qt::MouseButton, int, int) { DesktopDirPanelMouseUp(p); });
+    connect(p, &toolkit::TPanel::MouseUp, this,
+            [this, p](Qt::MouseButton, int, int) { DesktopDirPanelMouseUp(p); });
   }
 }
 
@@ -102,8 +103,9 @@ void TMainForm::LoadFolderHistory() {
 }
 
 void TMainForm::SaveFolderHistory() {
-  saveSettingsFile(QStringLiteral("History.ini"),
-                   files::historyToSave(FileListBox1->Directory().toLocal8Bit(), recentFolderLines(FavDirCombo)));
+  saveSettingsFile(
+      QStringLiteral("History.ini"),
+      files::historyToSave(FileListBox1->Directory().toLocal8Bit(), recentFolderLines(FavDirCombo)));
 }
 
 void TMainForm::DirectoryListBox1Click() {
@@ -129,7 +131,7 @@ void TMainForm::FavDirComboClick() {
     FileListBox1->setFileName(dir);
     return;
   }
-  toolkit::ShowMessage(QStringLiteral("Directory Does Not Exist.."));
+  toolkit::ShowMessage(tr("Directory Does Not Exist.."));
   // The entry chosen, even if the list changed while the message was shown.
   if (index >= 0 && index < FavDirCombo->count() && FavDirCombo->itemText(index) == dir)
     FavDirCombo->removeItem(index);
@@ -158,7 +160,7 @@ void TMainForm::DesktopDirPanelMouseUp(toolkit::TPanel* panel) {
 }
 
 void TMainForm::ClearDirectoryHistory1Click() {
-  if (!toolkit::AskQuestion(QStringLiteral("Clear Recent Directory List?"))) return;
+  if (!toolkit::AskQuestion(tr("Clear Recent Directory List?"))) return;
   FavDirCombo->clear();
   FavDirCombo->setEditText(QString());
 }
@@ -169,7 +171,7 @@ void TMainForm::RefreshList1Click() {
 }
 
 void TMainForm::UpdateFileCount() {
-  FileCountPanel->setCaption(QStringLiteral("%1 File/s").arg(FileListBox1->count()));
+  FileCountPanel->setCaption(tr("%1 File/s").arg(FileListBox1->count()));
   ShowPositionOf(shell::namePart(CurrentMediaPath));
 }
 
@@ -178,5 +180,5 @@ void TMainForm::ShowPositionOf(const QString& name) {
   const int i = FileListBox1->lastIndexOf(name);
   if (i < 0) return;
   FileListBox1->setItemIndex(i);
-  FileCountPanel->setCaption(QStringLiteral("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));
+  FileCountPanel->setCaption(tr("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));
 }

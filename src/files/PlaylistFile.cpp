@@ -1,5 +1,6 @@
 #include "files/PlaylistFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "files/PlaylistRules.h"
@@ -39,7 +40,7 @@ PlayListWrite writePlayListFile(const QString& folder, const QStringList& entrie
 }
 
 QString unreadPlayListText(const QString& path) {
-  return QStringLiteral("Unable to Save PlayList, its File Could Not be Read: %1")
+  return QCoreApplication::translate("files", "Unable to Save PlayList, its File Could Not be Read: %1")
       .arg(QDir::toNativeSeparators(QDir::cleanPath(path)));
 }
 

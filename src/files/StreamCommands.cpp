@@ -16,7 +16,7 @@ void TMainForm::connectStreamHandlers() {
 void TMainForm::OpenURL1Click() { StreamURLForm->ShowModal(); }
 
 void TMainForm::ClearURLHistory1Click() {
-  if (!toolkit::AskQuestion(QStringLiteral("Clear Stream URL History?"))) return;
+  if (!toolkit::AskQuestion(tr("Clear Stream URL History?"))) return;
   StreamURLForm->URLCombo->clear();
   StreamURLForm->URLCombo->setEditText(QString());
   const QString file = TStreamURLForm::historyFile();

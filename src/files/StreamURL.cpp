@@ -46,7 +46,7 @@ bool namesExistingFile(const QString& text) {
 TStreamURLForm::TStreamURLForm()
     : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Open Stream URL"));
+  setWindowTitle(tr("Open Stream URL"));
   setFixedSize(400, 139);
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(12);
@@ -61,13 +61,13 @@ TStreamURLForm::TStreamURLForm()
   URLCombo->completer()->setCaseSensitivity(Qt::CaseSensitive);
   toolkit::suggestCompletionsOnly(URLCombo);
   URLCombo->view()->setItemDelegate(new RowHeight(URLCombo->view()));
-  OpenUrlButton = new QPushButton(QStringLiteral("Open"), this);
+  OpenUrlButton = new QPushButton(tr("Open"), this);
   OpenUrlButton->setGeometry(224, 56, 73, 25);
   OpenUrlButton->setAutoDefault(false);
-  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setGeometry(304, 56, 73, 25);
   CloseButton->setAutoDefault(false);
-  Label1 = new QLabel(QStringLiteral("Type or Paste a valid media web address.."), this);
+  Label1 = new QLabel(tr("Type or Paste a valid media web address.."), this);
   Label1->move(16, 112);
   Label1->adjustSize();
   connect(OpenUrlButton, &QPushButton::clicked, this, &TStreamURLForm::OpenUrlButtonClick);

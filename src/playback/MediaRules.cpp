@@ -1,5 +1,6 @@
 #include "playback/MediaRules.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -13,9 +14,10 @@ const QString kDesignMask = QStringLiteral(
     "*.jpeg;*.jpg;*.wmf;*.emf;*.ico;*.divx;*.flv");
 
 QString mediaMask() {
-  return kDesignMask + QStringLiteral(
-                           ";*.mov;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mka;*.webm;*.ogv;*.m4v"
-                           ";*.ts;*.m2ts;*.mts;*.3gp;*.3g2;*.m2v;*.wv;*.ape;*.dts;*.ac3;*.mpc;*.m3u;*.m3u8;*.pls;*.png");
+  return kDesignMask +
+         QStringLiteral(
+             ";*.mov;*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac;*.mka;*.webm;*.ogv;*.m4v"
+             ";*.ts;*.m2ts;*.mts;*.3gp;*.3g2;*.m2v;*.wv;*.ape;*.dts;*.ac3;*.mpc;*.m3u;*.m3u8;*.pls;*.png");
 }
 
 QString lowerAscii(const QString& s) {
@@ -36,9 +38,9 @@ const ClassRule kClassRules[] = {
     {MediaClass::Picture, {".jpeg", ".jpg", ".wmf", ".emf", ".ico", ".bmp", ".gif", ".png"}},
     {MediaClass::Playlist, {".m3u", ".m3u8", ".pls"}},
     {MediaClass::Flv, {".flv"}},
-    {MediaClass::Audio,
-     {".wav", ".snd", ".au", ".aif", ".wma", ".mp3", ".mid", ".midi", ".rmi", ".cda", ".mpa", ".aifc", ".aiff",
-      ".mp2", ".flac", ".ogg", ".oga", ".opus", ".m4a", ".aac", ".mka", ".wv", ".ape", ".dts", ".ac3", ".mpc"}},
+    {MediaClass::Audio, {".wav", ".snd", ".au",   ".aif",  ".wma", ".mp3",  ".mid", ".midi", ".rmi",
+                         ".cda", ".mpa", ".aifc", ".aiff", ".mp2", ".flac", ".ogg", ".oga",  ".opus",
+                         ".m4a", ".aac", ".mka",  ".wv",   ".ape", ".dts",  ".ac3", ".mpc"}},
 };
 }  // namespace
 
@@ -56,11 +58,11 @@ QStringList classExtensions(MediaClass cls) {
 }
 
 QString sizeText(qint64 bytes) {
-  if (bytes <= 1024000) return QString::number(bytes / 1024) + QStringLiteral(" Kb");
+  if (bytes <= 1024000) return QString::number(bytes / 1024) + QCoreApplication::translate("playback", " Kb");
   const float mb = float(bytes) / 1048576.0f;
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(double(mb), 'f', 2) + QStringLiteral(" Mb");
+  return locale.toString(double(mb), 'f', 2) + QCoreApplication::translate("playback", " Mb");
 }
 
 QString fileExtension(const QString& path) {

@@ -34,8 +34,8 @@ void TMainForm::PlayFile() {
   if (ImageViewerForm->isVisible()) ImageViewerForm->close();
 
   MiniControlForm->FileLabel->setText(name);
-  MediaTimeLabel->setText(QStringLiteral("Ready..."));
-  MiniControlForm->MiniPosLabel->setText(QStringLiteral("Loading..."));
+  MediaTimeLabel->setText(tr("Ready..."));
+  MiniControlForm->MiniPosLabel->setText(tr("Loading..."));
   MiniControlForm->setAudioLabelsVisible(false);
 
   const MediaClass kind = playback::classifyMedia(path);
@@ -88,7 +88,7 @@ void TMainForm::PlayFile() {
   WindowsMediaPlayer1->settings.setAutoStart(true);
   QString status = QStringLiteral(" ") + name;
   if (extras.startSeconds > 0)
-    status += QStringLiteral("  (Resumed at %1)").arg(playback::clockText(qint64(extras.startSeconds)));
+    status += tr("  (Resumed at %1)").arg(playback::clockText(qint64(extras.startSeconds)));
   StatusPanel->setCaption(status);
 }
 
@@ -109,10 +109,11 @@ void TMainForm::DropFilesMessage(const shell::TDropMessage& message) {
   if (message.files.isEmpty()) return;
   const QString dropped = message.files.first();
   // A subtitle file dropped onto the video playing goes into it.
-  if (playback::kSubtitleExtensions.contains(playback::fileExtension(dropped)) && LoadSubtitleIntoVideo(dropped))
+  if (playback::kSubtitleExtensions.contains(playback::fileExtension(dropped)) &&
+      LoadSubtitleIntoVideo(dropped))
     return;
   if (!playback::maskAcceptsDropped(MediaMask, dropped)) {
-    toolkit::ShowMessage(QStringLiteral("Unsupported File Type"));
+    toolkit::ShowMessage(tr("Unsupported File Type"));
     return;
   }
   CurrentMediaPath = dropped;

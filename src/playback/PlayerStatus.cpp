@@ -1,5 +1,6 @@
 #include "playback/PlayerStatus.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cmath>
 
@@ -7,17 +8,28 @@ namespace playback {
 
 std::optional<QString> statusText(int playState) {
   switch (playState) {
-    case 0: return QStringLiteral("Please Wait..");
-    case 1: return QStringLiteral("Media Stopped..");
-    case 2: return QStringLiteral("Media Paused..");
-    case 3: return QStringLiteral("Media Playing..");
-    case 6: return QStringLiteral("Buffering..");
-    case 7: return QStringLiteral("Waiting..");
-    case 8: return QStringLiteral("Media Ended..");
-    case 9: return QStringLiteral("Preparing..");
-    case 10: return QStringLiteral("Ready..");
-    case 11: return QStringLiteral("Reconnecting..");
-    default: return std::nullopt;
+    case 0:
+      return QCoreApplication::translate("playback", "Please Wait..");
+    case 1:
+      return QCoreApplication::translate("playback", "Media Stopped..");
+    case 2:
+      return QCoreApplication::translate("playback", "Media Paused..");
+    case 3:
+      return QCoreApplication::translate("playback", "Media Playing..");
+    case 6:
+      return QCoreApplication::translate("playback", "Buffering..");
+    case 7:
+      return QCoreApplication::translate("playback", "Waiting..");
+    case 8:
+      return QCoreApplication::translate("playback", "Media Ended..");
+    case 9:
+      return QCoreApplication::translate("playback", "Preparing..");
+    case 10:
+      return QCoreApplication::translate("playback", "Ready..");
+    case 11:
+      return QCoreApplication::translate("playback", "Reconnecting..");
+    default:
+      return std::nullopt;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -45,31 +46,32 @@ bool stillPopupMedia(const TMainForm* form) {
 QString subtitleFilter() {
   QStringList patterns;
   for (const QString& ext : playback::kSubtitleExtensions) patterns << QStringLiteral("*") + ext;
-  return QStringLiteral("Subtitles (%1);;All Files (*)").arg(patterns.join(QLatin1Char(' ')));
+  return QCoreApplication::translate("TMainForm", "Subtitles (%1);;All Files (*)")
+      .arg(patterns.join(QLatin1Char(' ')));
 }
 
 }  // namespace
 
 void TMainForm::buildScreenPopup() {
   ScreenPopup = new QMenu(this);
-  ScreenPopup->setAccessibleName(QStringLiteral("Screen"));
-  Subtitles1 = ScreenPopup->addMenu(QStringLiteral("Subtitles"));
-  Audio1 = ScreenPopup->addMenu(QStringLiteral("Audio"));
-  Speed1 = ScreenPopup->addMenu(QStringLiteral("Speed"));
+  ScreenPopup->setAccessibleName(tr("Screen"));
+  Subtitles1 = ScreenPopup->addMenu(tr("Subtitles"));
+  Audio1 = ScreenPopup->addMenu(tr("Audio"));
+  Speed1 = ScreenPopup->addMenu(tr("Speed"));
   ScreenPopup->addSeparator();
-  FullScreen1 = ScreenPopup->addAction(QStringLiteral("Full Screen"));
+  FullScreen1 = ScreenPopup->addAction(tr("Full Screen"));
   FullScreen1->setShortcut(QKeySequence(Qt::Key_F));
   FullScreen1->setShortcutContext(Qt::WidgetShortcut);
 
   // The fixed items of the Subtitles menu; the tracks go between "None" and
   // the separator each time the popup opens.
-  NoSubtitles1 = new QAction(QStringLiteral("None"), this);
+  NoSubtitles1 = new QAction(tr("None"), this);
   NoSubtitles1->setCheckable(true);
-  LoadSubtitleFile1 = new QAction(QStringLiteral("Load Subtitle File..."), this);
-  SubtitleDelayLater1 = new QAction(QStringLiteral("Subtitle Delay +0.1 s"), this);
-  SubtitleDelayEarlier1 = new QAction(QStringLiteral("Subtitle Delay -0.1 s"), this);
-  SubtitleLarger1 = new QAction(QStringLiteral("Larger"), this);
-  SubtitleSmaller1 = new QAction(QStringLiteral("Smaller"), this);
+  LoadSubtitleFile1 = new QAction(tr("Load Subtitle File..."), this);
+  SubtitleDelayLater1 = new QAction(tr("Subtitle Delay +0.1 s"), this);
+  SubtitleDelayEarlier1 = new QAction(tr("Subtitle Delay -0.1 s"), this);
+  SubtitleLarger1 = new QAction(tr("Larger"), this);
+  SubtitleSmaller1 = new QAction(tr("Smaller"), this);
 
   auto* speeds = new QActionGroup(Speed1);
   for (double s : playback::speedSteps()) {
@@ -122,7 +124,8 @@ void TMainForm::ScreenPopupPopup() {
 
   // Subtitles: "None", the tracks, then the commands on them. The tracks'
   // items and groups of the last time go with the menu's clearing.
-  for (QMenu* m : {Subtitles1, Audio1}) qDeleteAll(m->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+  for (QMenu* m : {Subtitles1, Audio1})
+    qDeleteAll(m->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
   Subtitles1->clear();
   const QList<Track> subs = open ? player->tracks(Track::Kind::Subtitle) : QList<Track>();
   auto* subGroup = new QActionGroup(Subtitles1);
@@ -140,8 +143,8 @@ void TMainForm::ScreenPopupPopup() {
   NoSubtitles1->setChecked(!anySelected);
   NoSubtitles1->setEnabled(!subs.isEmpty());
   Subtitles1->addSeparator();
-  Subtitles1->addActions({LoadSubtitleFile1, SubtitleDelayLater1, SubtitleDelayEarlier1, SubtitleLarger1,
-                          SubtitleSmaller1});
+  Subtitles1->addActions(
+      {LoadSubtitleFile1, SubtitleDelayLater1, SubtitleDelayEarlier1, SubtitleLarger1, SubtitleSmaller1});
   LoadSubtitleFile1->setEnabled(video);
   for (QAction* a : {SubtitleDelayLater1, SubtitleDelayEarlier1, SubtitleLarger1, SubtitleSmaller1})
     a->setEnabled(video && anySelected);
@@ -161,7 +164,8 @@ void TMainForm::ScreenPopupPopup() {
   Audio1->setEnabled(!audio.isEmpty());
 
   // Speed: held from file to file, so offered whenever something is open.
-  for (QAction* a : Speed1->actions()) a->setChecked(playback::sameSpeed(a->data().toDouble(), player->speed()));
+  for (QAction* a : Speed1->actions())
+    a->setChecked(playback::sameSpeed(a->data().toDouble(), player->speed()));
   Speed1->setEnabled(open);
 
   FullScreen1->setEnabled(video && (player->playState() == media::psPlaying || player->fullScreen()));
@@ -178,8 +182,8 @@ void TMainForm::AudioTrackClick(qint64 id) {
 void TMainForm::LoadSubtitleFile1Click() {
   if (!stillPopupMedia(this)) return;
   const QString video = ScreenPopupChoice;
-  const QString file = toolkit::openFileName(this, QStringLiteral("Load Subtitle File"),
-                                             shell::folderPart(video), subtitleFilter());
+  const QString file =
+      toolkit::openFileName(this, tr("Load Subtitle File"), shell::folderPart(video), subtitleFilter());
   // The video may have changed while the dialog was open.
   if (file.isEmpty() || WindowsMediaPlayer1->URL() != video) return;
   WindowsMediaPlayer1->addSubtitleFile(file);
@@ -219,7 +223,7 @@ void TMainForm::CycleSubtitles() {
 void TMainForm::CycleAudio() { cycle(WindowsMediaPlayer1, Track::Kind::Audio, false); }
 
 void TMainForm::SubtitleError(const QString& path) {
-  toolkit::ShowMessage(QStringLiteral("Unable to Load Subtitle File: %1").arg(shell::namePart(path)));
+  toolkit::ShowMessage(tr("Unable to Load Subtitle File: %1").arg(shell::namePart(path)));
 }
 
 bool TMainForm::LoadSubtitleIntoVideo(const QString& path) {

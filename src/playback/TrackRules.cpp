@@ -1,5 +1,6 @@
 #include "playback/TrackRules.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 namespace playback {
@@ -12,7 +13,7 @@ const QList<double>& speedSteps() {
 bool sameSpeed(double a, double b) { return qAbs(a - b) < 0.001; }
 
 QString speedCaption(double speed) {
-  if (sameSpeed(speed, 1.0)) return QStringLiteral("Normal");
+  if (sameSpeed(speed, 1.0)) return QCoreApplication::translate("playback", "Normal");
   return QString::number(speed, 'g', 3) + QChar(0x00D7);
 }
 

@@ -147,11 +147,11 @@ void TMainForm::PreparingTimerTimer() {
   // which a dark theme's light text would not be readable on.
   const QColor themeText = QApplication::palette().color(QPalette::WindowText);
   if (PreparingBlink == 1) {
-    MediaStatusLabel->setCaption(QStringLiteral("Preparing.."));
+    MediaStatusLabel->setCaption(tr("Preparing.."));
     MediaStatusLabel->setColor(toolkit::btnFaceColor());
     MediaStatusLabel->setFontColor(themeText);
   } else {
-    MediaStatusLabel->setCaption(QStringLiteral("Please wait.."));
+    MediaStatusLabel->setCaption(tr("Please wait.."));
     MediaStatusLabel->setColor(QColor(0, 255, 255));
     MediaStatusLabel->setFontColor(Qt::black);
   }
@@ -180,13 +180,13 @@ void TMainForm::FileDelayTimerTimer() {
 }
 
 void TMainForm::WindowsMediaPlayer1MediaError() {
-  toolkit::ShowMessage(QStringLiteral("An unexpected Error has occured, unable to play selected media.."));
+  toolkit::ShowMessage(tr("An unexpected Error has occured, unable to play selected media.."));
   WindowsMediaPlayer1->close();
   for (toolkit::TTimer* t : {PreparingTimer, ScrollPosTimer, ScrollMovTimer, BufferTimer, FileDelayTimer})
     t->setEnabled(false);
   ScrollBar1->setValue(0);
   BufferProgress->setValue(0);
-  MediaStatusLabel->setCaption(QStringLiteral("Ready.."));
+  MediaStatusLabel->setCaption(tr("Ready.."));
   MediaStatusLabel->setColor(toolkit::btnFaceColor());
   BackImage->show();
   WindowsMediaPlayer1->hide();

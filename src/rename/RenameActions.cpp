@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString kUnableToRename = QStringLiteral("Unable to Rename File");
-const QString kEnterValidName = QStringLiteral("Please Enter a Valid File Name..");
+const char* const kUnableToRename = QT_TRANSLATE_NOOP("TRenameForm", "Unable to Rename File");
+const char* const kEnterValidName = QT_TRANSLATE_NOOP("TRenameForm", "Please Enter a Valid File Name..");
 
 void processMessages() {
   if (auto* app = toolkit::Application())
@@ -101,10 +101,10 @@ void TRenameForm::RenameButtonClick() {
       asPreviewed ? NameEdit->text() : renaming::FormatFileName(NameEdit->text(), formatOptions());
   // An empty box, or a name the rules empty out (spaces only), gives no name.
   if (!renaming::isUsableName(newName) && RenameButton->isEnabled()) {
-    toolkit::ShowMessage(kEnterValidName);
+    toolkit::ShowMessage(tr(kEnterValidName));
     return;
   }
-  if (!toolkit::AskQuestion(QStringLiteral("Rename File?"))) return;
+  if (!toolkit::AskQuestion(tr("Rename File?"))) return;
   renameSelected(asPreviewed);
 }
 
@@ -126,7 +126,7 @@ void TRenameForm::renameSelected(bool asPreviewed) {
   // A name the rules emptied out would leave the extension alone, a hidden
   // file: a single rename asks for a name, Format All leaves the file as it is.
   if (!renaming::isUsableName(nameText)) {
-    if (!running_) toolkit::ShowMessage(kEnterValidName);
+    if (!running_) toolkit::ShowMessage(tr(kEnterValidName));
     return;
   }
   // The file is renamed in its own folder, whatever the list shows by now.
@@ -136,12 +136,12 @@ void TRenameForm::renameSelected(bool asPreviewed) {
 
   // A new name never leaves the folder.
   if (!renaming::staysInFolder(nameText, OldExt)) {
-    toolkit::ShowMessage(kUnableToRename);
+    toolkit::ShowMessage(tr(kUnableToRename));
     Close();
     return;
   }
   if (renaming::targetIsAnotherFile(shell::pathInfo(newPath).exists, OldName, nameText)) {
-    toolkit::ShowMessage(QStringLiteral("File Name Already Exists, Please use Different One.."));
+    toolkit::ShowMessage(tr("File Name Already Exists, Please use Different One.."));
     return;
   }
   bool renamed = true;
@@ -154,21 +154,21 @@ void TRenameForm::renameSelected(bool asPreviewed) {
   if (renamed)
     replaceEntry(MainForm->FileListBox1, folder, shell::namePart(OldPath), newName);
   else
-    toolkit::ShowMessage(kUnableToRename);
+    toolkit::ShowMessage(tr(kUnableToRename));
   Close();
 }
 
 void TRenameForm::FormatAllClick() {
   if (running_) return;
   if (!renaming::HasAutoFormatOption(formatOptions())) {
-    toolkit::ShowMessage(QStringLiteral("One or More, 'Auto Format Options', must be Selected First.."));
+    toolkit::ShowMessage(tr("One or More, 'Auto Format Options', must be Selected First.."));
     return;
   }
   toolkit::TFileListBox* list = MainForm->FileListBox1;
   if (renaming::isSystemFolder(list->Directory())) {
     toolkit::ShowMessage(
-        QStringLiteral("For System Safety, Zarvel Does not allow the Renaming of Files within the Windows "
-                       "Folder.."));
+        tr("For System Safety, Zarvel Does not allow the Renaming of Files within the Windows "
+           "Folder.."));
     return;
   }
   // The folder and entries the question counts: the run works on these,
@@ -187,7 +187,7 @@ void TRenameForm::FormatAllClick() {
   for (int j = 0; j < entries.size(); ++j) {
     processMessages();
     if (StopFlag) {
-      toolkit::ShowMessage(QStringLiteral("Action Canceled.."));
+      toolkit::ShowMessage(tr("Action Canceled.."));
       return;
     }
     const QString path = renaming::newFilePath(folder, entries[j], {});
@@ -202,5 +202,5 @@ void TRenameForm::FormatAllClick() {
   }
   ProgressBar1->setValue(0);
   setRunControlsEnabled(true);
-  toolkit::ShowMessage(QStringLiteral("Finished Formatting All File Names.."));
+  toolkit::ShowMessage(tr("Finished Formatting All File Names.."));
 }

@@ -1,8 +1,10 @@
 // RenameOpt.ini: the captions of the dialog's checked boxes, one a line in
-// control order. Reading only ever checks boxes.
+// control order, in English whatever the dialog shows. Reading only ever
+// checks boxes.
 #include <QCheckBox>
 
 #include "app/MainUnit.h"
+#include "platform/toolkit/SourceText.h"
 #include "platform/toolkit/TextFile.h"
 #include "rename/RenameUnit.h"
 
@@ -17,7 +19,7 @@ void TRenameForm::loadOptionsFile() {
   const QList<QCheckBox*> boxes = optionBoxes();
   for (const QString& line : *lines) {
     for (QCheckBox* box : boxes)
-      if (box->text() == line) box->setChecked(true);
+      if (toolkit::sourceText(box) == line) box->setChecked(true);
   }
 }
 
@@ -25,6 +27,6 @@ void TRenameForm::saveOptionsFile() const {
   if (!MainForm) return;
   QStringList lines;
   for (const QCheckBox* box : optionBoxes())
-    if (box->isChecked()) lines << box->text();
+    if (box->isChecked()) lines << toolkit::sourceText(box);
   MainForm->saveSettingsFile(kOptionsFile, lines);
 }

@@ -1,5 +1,6 @@
 #include "rename/RenameRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "rename/FormatRules.h"
@@ -49,7 +50,7 @@ bool isSystemFolder(const QString& folder) {
 }
 
 QString formatAllQuestion(int count) {
-  return QStringLiteral("Format Rename All ") + QString::number(count) + QStringLiteral(" Files?");
+  return QCoreApplication::translate("rename", "Format Rename All %1 Files?").arg(count);
 }
 
 }  // namespace renaming

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -16,14 +17,18 @@
 #include "app/MainUnit.h"
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/Panel.h"
+#include "platform/toolkit/SourceText.h"
 #include "rename/RenameRules.h"
 
 TRenameForm* RenameForm = nullptr;
 
 namespace {
 
-QCheckBox* checkBox(QWidget* parent, const QString& caption, int tag, const QRect& r) {
-  auto* box = new QCheckBox(caption, parent);
+// Shown in the interface's language; RenameOpt.ini stores the English
+// caption (toolkit::sourceText).
+QCheckBox* checkBox(QWidget* parent, const char* caption, int tag, const QRect& r) {
+  auto* box = new QCheckBox(QCoreApplication::translate("TRenameForm", caption), parent);
+  toolkit::setSourceText(box, caption);
   box->setProperty("Tag", tag);
   box->setGeometry(r);
   // The laid-out widths leave little room beside the check mark; a style
@@ -54,7 +59,7 @@ QLabel* label(QWidget* parent, const QString& caption, const QRect& r) {
 }  // namespace
 
 TRenameForm::TRenameForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Rename File/s"));
+  setWindowTitle(tr("Rename File/s"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setWindowIcon(QIcon(QStringLiteral(":/images/zarvel.svg")));
@@ -74,11 +79,10 @@ TRenameForm::TRenameForm() : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
 }
 
 void TRenameForm::buildLayout() {
-  Label1 =
-      label(this,
-            QStringLiteral("Filename (you can type in a new name or use  the auto format options to tidy "
-                           "all filenames)"),
-            {24, 16, 492, 15});
+  Label1 = label(this,
+                 tr("Filename (you can type in a new name or use  the auto format options to tidy "
+                    "all filenames)"),
+                 {24, 16, 492, 15});
   buildOptionGroup();
 
   NameEdit = editBox(this, {16, 32, 521, 23});
@@ -89,8 +93,8 @@ void TRenameForm::buildLayout() {
   NameEdit->setPalette(np);
   NameEdit->installEventFilter(this);
 
-  RenameButton = button(this, QStringLiteral("Rename File"), {344, 384, 89, 25});
-  CancelButton = button(this, QStringLiteral("Cancel"), {440, 384, 89, 25});
+  RenameButton = button(this, tr("Rename File"), {344, 384, 89, 25});
+  CancelButton = button(this, tr("Cancel"), {440, 384, 89, 25});
 
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setGeometry(16, 468, 521, 15);
@@ -100,11 +104,9 @@ void TRenameForm::buildLayout() {
 
   GroupBox2 = new QGroupBox(this);
   GroupBox2->setGeometry(16, 416, 521, 49);
-  Label2 =
-      label(GroupBox2,
-            QStringLiteral("To rename all files in the ListBox using the format options above, Press >>"),
-            {8, 21, 405, 15});
-  FormatAll = button(GroupBox2, QStringLiteral("Format All"), {424, 16, 89, 25});
+  Label2 = label(GroupBox2, tr("To rename all files in the ListBox using the format options above, Press >>"),
+                 {8, 21, 405, 15});
+  FormatAll = button(GroupBox2, tr("Format All"), {424, 16, 89, 25});
 
   // Keyboard order: the name box, the two buttons, the options, Format All.
   QList<QWidget*> order{NameEdit, RenameButton, CancelButton};
@@ -115,26 +117,34 @@ void TRenameForm::buildLayout() {
 }
 
 void TRenameForm::buildOptionGroup() {
-  OptionGroup = new QGroupBox(QStringLiteral("Auto Format Options"), this);
+  OptionGroup = new QGroupBox(tr("Auto Format Options"), this);
   OptionGroup->setGeometry(16, 64, 521, 305);
   QWidget* g = OptionGroup;
-  Label3 = label(g, QStringLiteral("With:"), {280, 232, 27, 15});
-  ConvertAnd = checkBox(g, QStringLiteral("Convert 'And' to Symbol"), 1, {16, 104, 145, 17});
-  ConvertFullStops = checkBox(g, QStringLiteral("Convert Full Stops '.' to Spaces"), 1, {16, 128, 193, 17});
-  ConvertBrackets = checkBox(g, QStringLiteral("Convert Brackets ( ) to Spaces"), 1, {16, 176, 185, 17});
-  RemoveOther =
-      checkBox(g, QStringLiteral("Remove Other Symbols  '  ` ! @ # $ % etc "), 1, {16, 200, 249, 17});
-  RemoveApostrophes = checkBox(g, QStringLiteral("Remove Apostrophes and Comas  ',"), 1, {16, 152, 233, 17});
-  SeparateDashes = checkBox(g, QStringLiteral("Separate Dashes  '  -  '"), 1, {16, 80, 145, 17});
-  ConvertUnderScore = checkBox(g, QStringLiteral("Convert Underscores '_'  to Spaces"), 1, {16, 56, 233, 17});
+  Label3 = label(g, tr("With:"), {280, 232, 27, 15});
+  ConvertAnd =
+      checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Convert 'And' to Symbol"), 1, {16, 104, 145, 17});
+  ConvertFullStops = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Convert Full Stops '.' to Spaces"), 1,
+                              {16, 128, 193, 17});
+  ConvertBrackets =
+      checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Convert Brackets ( ) to Spaces"), 1, {16, 176, 185, 17});
+  RemoveOther = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Remove Other Symbols  '  ` ! @ # $ % etc "), 1,
+                         {16, 200, 249, 17});
+  RemoveApostrophes = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Remove Apostrophes and Comas  ',"), 1,
+                               {16, 152, 233, 17});
+  SeparateDashes =
+      checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Separate Dashes  '  -  '"), 1, {16, 80, 145, 17});
+  ConvertUnderScore = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Convert Underscores '_'  to Spaces"), 1,
+                               {16, 56, 233, 17});
   ConvertFirstLetter =
-      checkBox(g, QStringLiteral("Make First Character of each Word UpperCase"), 1, {16, 32, 273, 17});
-  PreviewOptions = checkBox(g, QStringLiteral("Preview with Options"), 0, {360, 32, 137, 17});
+      checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Make First Character of each Word UpperCase"), 1,
+               {16, 32, 273, 17});
+  PreviewOptions =
+      checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Preview with Options"), 0, {360, 32, 137, 17});
   PreviewOptions->setChecked(true);
-  Custom = checkBox(g, QStringLiteral("Custom Replace This:"), 0, {16, 232, 145, 17});
+  Custom = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Custom Replace This:"), 0, {16, 232, 145, 17});
   CustomRemove = editBox(g, {168, 230, 105, 23});
   CustomReplace = editBox(g, {312, 230, 105, 23});
-  AddToBeg = checkBox(g, QStringLiteral("Add This to Beginning:"), 0, {16, 264, 145, 17});
+  AddToBeg = checkBox(g, QT_TRANSLATE_NOOP("TRenameForm", "Add This to Beginning:"), 0, {16, 264, 145, 17});
   BegEdit = editBox(g, {168, 262, 105, 23});
 }
 
@@ -214,7 +224,8 @@ void TRenameForm::NameEditKeyUp(int key) {
 
 bool TRenameForm::eventFilter(QObject* watched, QEvent* e) {
   if (watched == NameEdit) {
-    if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e)->key())) enterPressedInName_ = true;
+    if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(e)->key()))
+      enterPressedInName_ = true;
     if (e->type() == QEvent::FocusOut) enterPressedInName_ = false;
     if (e->type() == QEvent::KeyRelease) {
       auto* k = static_cast<QKeyEvent*>(e);

@@ -18,7 +18,7 @@ TFLVForm* FLVForm = nullptr;
 TFLVForm::TFLVForm()
     : TForm(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Zarvel FLV Player"));
+  setWindowTitle(tr("Zarvel FLV Player"));
   FLVBrowser = new web::TWebBrowser(this);
   toolkit::alignLayout(this)->add(FLVBrowser, toolkit::Align::Client);
   connect(FLVBrowser, &web::TWebBrowser::OnBeforeNavigate2, this, &TFLVForm::FLVBrowserBeforeNavigate2,
@@ -38,7 +38,7 @@ void TFLVForm::FormShow() {
   const QString player = MainForm->programFile(QStringLiteral("FLVPlayer.swf"));
   if (!QFileInfo::exists(player)) {
     toolkit::ShowMessage(
-        QStringLiteral("Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem.."));
+        tr("Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem.."));
     Close();
     return;
   }

@@ -1,5 +1,6 @@
 #include "viewers/GamesTab.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -34,7 +35,7 @@ void openGamesPage(TMainForm* form) {
   const QString page =
       form->BaseFolder + QStringLiteral("Games") + QDir::separator() + QStringLiteral("Games.html");
   if (!QFileInfo::exists(page)) {
-    toolkit::ShowMessage(QStringLiteral("Unable to Find Games Page"));
+    toolkit::ShowMessage(QCoreApplication::translate("viewers", "Unable to Find Games Page"));
     return;
   }
   form->GameBrowser->Navigate(page);
@@ -54,7 +55,8 @@ void GameBrowserBeforeNavigate2(TMainForm* form, bool& cancel) {
   if (QFileInfo::exists(form->FlashMoviePath))
     ShockScreenForm->ShowModal();
   else
-    toolkit::ShowMessage(QStringLiteral("Game is Not Available, Try Reinstalling Zarvel"));
+    toolkit::ShowMessage(
+        QCoreApplication::translate("viewers", "Game is Not Available, Try Reinstalling Zarvel"));
 }
 
 void GameBrowserDocumentComplete(TMainForm* form) { form->GamesNavigation = true; }

@@ -1,5 +1,6 @@
 #include "viewers/ImageUnit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -27,9 +28,12 @@ TImageViewerForm* ImageViewerForm = nullptr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Zarvel - Image Viewer");
-const QString kHint = QStringLiteral("Use Left/Right Mouse Buttons for Next/Prev Image..");
-const QString kCloseHint = QStringLiteral("Close   ");
+QString captionText() { return QCoreApplication::translate("TImageViewerForm", "Zarvel - Image Viewer"); }
+QString hintText() {
+  return QCoreApplication::translate("TImageViewerForm",
+                                     "Use Left/Right Mouse Buttons for Next/Prev Image..");
+}
+QString closeHintText() { return QCoreApplication::translate("TImageViewerForm", "Close   "); }
 
 // The standard error box, over the window it belongs to.
 void showErrorBox(const QString& text, QWidget* owner) {
@@ -143,7 +147,7 @@ void ImageScrollBox::relayout() {
 // --- the window -------------------------------------------------------------
 
 TImageViewerForm::TImageViewerForm() {
-  setWindowTitle(kCaption);
+  setWindowTitle(captionText());
   resize(762, 486);
   setMinimumSize(300, 300);
   setFont(arial());
@@ -152,7 +156,7 @@ TImageViewerForm::TImageViewerForm() {
 }
 
 void TImageViewerForm::buildLayout() {
-  HintPanel = new toolkit::TPanel(this, kHint);
+  HintPanel = new toolkit::TPanel(this, hintText());
   HintPanel->setFont(arial(true));
   restoreHintPanel();
 
@@ -168,14 +172,12 @@ void TImageViewerForm::buildLayout() {
   Panel1 = new toolkit::TPanel(this);
   ControlPanel = new toolkit::TPanel(Panel1);
   ControlPanel->setGeometry(88, 2, 129, 39);
-  LeftButton =
-      glyphButton(ControlPanel, QStringLiteral("arrow_left"), {8, 0, 33, 33}, QStringLiteral("Previous"));
+  LeftButton = glyphButton(ControlPanel, QStringLiteral("arrow_left"), {8, 0, 33, 33}, tr("Previous"));
   LeftButton->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   FullScreenButton =
-      glyphButton(ControlPanel, QStringLiteral("fullscreen"), {48, 0, 33, 33}, QStringLiteral("FullScreen"));
-  FullScreenButton->setToolTip(QStringLiteral("FullScreen"));
-  RightButton =
-      glyphButton(ControlPanel, QStringLiteral("arrow_right"), {88, 0, 33, 33}, QStringLiteral("Next"));
+      glyphButton(ControlPanel, QStringLiteral("fullscreen"), {48, 0, 33, 33}, tr("FullScreen"));
+  FullScreenButton->setToolTip(tr("FullScreen"));
+  RightButton = glyphButton(ControlPanel, QStringLiteral("arrow_right"), {88, 0, 33, 33}, tr("Next"));
   RightButton->setFocusPolicy(Qt::ClickFocus);
 
   StatusBar1 = new QStatusBar(this);
@@ -282,7 +284,7 @@ void TImageViewerForm::FormShow() {
     Image1->Picture().LoadFromFile(OpenedPicturePath);
   } catch (...) {
     // The texts left from a picture shown before would name that one.
-    setWindowTitle(kCaption);
+    setWindowTitle(captionText());
     StatusBar1->clearMessage();
     throw;
   }
@@ -327,7 +329,7 @@ void TImageViewerForm::FormResize() {
 void TImageViewerForm::showCaptionAndStatus() {
   const int n = PictureList ? int(PictureList->size()) : 0;
   if (n == 0) return;
-  setWindowTitle(QStringLiteral("%1 :%2/%3").arg(kCaption).arg(PictureIndex + 1).arg(n));
+  setWindowTitle(QStringLiteral("%1 :%2/%3").arg(captionText()).arg(PictureIndex + 1).arg(n));
   StatusBar1->showMessage(QStringLiteral("%1%2 | %3x%4")
                               .arg(PictureFolder, PictureList->at(PictureIndex))
                               .arg(Image1->Picture().Width())
@@ -415,7 +417,7 @@ void TImageViewerForm::setImageFillsBox(bool on) {
 }
 
 void TImageViewerForm::restoreHintPanel() {
-  HintPanel->setCaption(kHint);
+  HintPanel->setCaption(hintText());
   HintPanel->setAlignment(Qt::AlignCenter);
   HintPanel->setColor(Qt::lightGray);  // clSilver
   HintPanel->setFontColor(Qt::black);
@@ -426,7 +428,7 @@ void TImageViewerForm::FullScreenButtonClick() {
                               ? OpenedPicturePath
                               : PictureFolder + PictureList->at(PictureIndex);
   savedBounds_ = geometry();
-  HintPanel->setCaption(kCloseHint);
+  HintPanel->setCaption(closeHintText());
   HintPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   HintPanel->setColor(Qt::black);
   HintPanel->setFontColor(Qt::white);
@@ -440,7 +442,7 @@ void TImageViewerForm::FullScreenButtonClick() {
 }
 
 void TImageViewerForm::HintPanelClick() {
-  if (HintPanel->Caption() != kCloseHint) return;
+  if (HintPanel->Caption() != closeHintText()) return;
   setBorderStyle(TBorderStyle::bsSizeable);
   setGeometry(savedBounds_);
   StatusBar1->show();

@@ -11,7 +11,7 @@
 TShockScreenForm* ShockScreenForm = nullptr;
 
 TShockScreenForm::TShockScreenForm() : TForm(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-  setWindowTitle(QStringLiteral("Game Screen"));
+  setWindowTitle(tr("Game Screen"));
   setWindowState(Qt::WindowMaximized);
   setAutoFillBackground(true);
   QPalette p = palette();
@@ -21,7 +21,7 @@ TShockScreenForm::TShockScreenForm() : TForm(nullptr, Qt::Window | Qt::Frameless
   Panel1 = new toolkit::TPanel(this);
   Panel1->setColor(Qt::black);
   layout->add(Panel1, toolkit::Align::Top, 25);
-  CloseScreen = new toolkit::TPanel(Panel1, QStringLiteral("Close"));
+  CloseScreen = new toolkit::TPanel(Panel1, tr("Close"));
   CloseScreen->setColor(Qt::black);
   CloseScreen->setFontColor(Qt::white);
   QFont f(QStringLiteral("Arial"));
@@ -29,7 +29,7 @@ TShockScreenForm::TShockScreenForm() : TForm(nullptr, Qt::Window | Qt::Frameless
   f.setBold(true);
   CloseScreen->setFont(f);
   CloseScreen->setCursor(Qt::PointingHandCursor);
-  CloseScreen->setHint(QStringLiteral("Close Game Window"));
+  CloseScreen->setHint(tr("Close Game Window"));
   CloseScreen->setActsAsButton(true);
   Panel1->children()->add(CloseScreen, toolkit::Align::Right, 75);
   ShockPanel = new toolkit::TPanel(this);

@@ -1,5 +1,6 @@
 #include "platform/media/Tracks.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace media::detail {
@@ -51,7 +52,7 @@ QString subtitleName(const QVariantMap& e, int64_t id) {
   } else if (!title.isEmpty()) {
     name = title;
   }
-  if (name.isEmpty()) name = QStringLiteral("Track %1").arg(id);
+  if (name.isEmpty()) name = QCoreApplication::translate("media", "Track %1").arg(id);
   if (e.value("forced").toBool() && !name.endsWith(QLatin1String("(Forced)")))
     name += QLatin1String(" (Forced)");
   return name;
@@ -67,7 +68,7 @@ QString audioName(const QVariantMap& e, int64_t id) {
   }
   QString name = language;
   if (saysMore(title, code, language)) name += (name.isEmpty() ? QString() : QStringLiteral(" - ")) + title;
-  if (name.isEmpty()) name = QStringLiteral("Track %1").arg(id);
+  if (name.isEmpty()) name = QCoreApplication::translate("media", "Track %1").arg(id);
 
   QStringList details;
   const QString codec = e.value("codec").toString();

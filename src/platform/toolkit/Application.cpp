@@ -1,5 +1,6 @@
 #include "platform/toolkit/Application.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <exception>
 
@@ -54,7 +55,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     ShowException(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    ShowException(QStringLiteral("Unknown error"));
+    ShowException(QCoreApplication::translate("toolkit", "Unknown error"));
   }
   return false;
 }

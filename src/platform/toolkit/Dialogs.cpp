@@ -1,6 +1,7 @@
 #include "platform/toolkit/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace toolkit {
@@ -27,7 +28,7 @@ void ShowMessage(const QString& text) {
 }
 
 bool AskQuestion(const QString& text) {
-  const QString caption = QStringLiteral("Question");
+  const QString caption = QCoreApplication::translate("toolkit", "Question");
   if (hook()) return hook()(MessageKind::Question, caption, text);
   return QMessageBox::question(QApplication::activeWindow(), caption, text,
                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;

@@ -1,14 +1,16 @@
 #include "platform/toolkit/PictureMemory.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace toolkit {
 
-QString pictureTooLargeText() { return QStringLiteral("Picture is too large for this computer's memory."); }
+QString pictureTooLargeText() {
+  return QCoreApplication::translate("toolkit", "Picture is too large for this computer's memory.");
+}
 
 std::int64_t pictureCeiling(std::int64_t memAvailable) {
   constexpr std::int64_t kMost = std::int64_t(2) << 30;
