@@ -18,6 +18,7 @@
 #include <vector>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -122,6 +123,7 @@ void renderSong(const std::shared_ptr<RenderState>& s) {
     std::lock_guard l(s->m);
 #ifdef __linux__
     s->thread = long(syscall(SYS_gettid));
+    pthread_setname_np(pthread_self(), "midi-render");
 #endif
   }
   auto synth = std::make_unique<MidiSynth>(s->font);
