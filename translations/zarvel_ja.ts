@@ -14,7 +14,7 @@ Please read this agreement before using the program. By installing, copying or u
 
 3. Media. The program plays, shows and renames files that belong to you or to others. Media played with the program remain the property of their owners; you alone are responsible for having the right to play, copy or rename them.
 
-4. Games. The games and movies reached from the program&apos;s Games page are the work of their own makers and are offered as they are.
+4. Games. The games and movies reached from the program's Games page are the work of their own makers and are offered as they are.
 
 5. No warranty. The program is provided as it is, without warranty of any kind, express or implied, including the warranties of fitness for a particular purpose and of freedom from faults.
 
@@ -23,754 +23,772 @@ Please read this agreement before using the program. By installing, copying or u
 7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete every copy of the program in your keeping.
 
 Thank you for choosing Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZARVEL 使用許諾契約書
+
+本プログラムを使用する前に、この契約書をお読みください。Zarvel をインストール、コピー、または使用することにより、お客様はこの契約の条件に同意したものとみなされます。
+
+1. 使用。お客様は、自宅でも職場でも、何台のコンピューターでも無料で Zarvel を使用できます。
+
+2. 複製。各複製が完全かつ無改変で、この契約書を含み、無償で提供される限り、お客様は本プログラムを複製し、他者に配布できます。
+
+3. メディア。本プログラムは、お客様または他者が所有するファイルを再生、表示、および名前変更します。本プログラムで再生されるメディアはその所有者の財産であり、それらを再生、複製、または名前変更する権利を有することについては、お客様のみが責任を負います。
+
+4. ゲーム。本プログラムの「ゲーム」ページから利用できるゲームとムービーは、それぞれの制作者の著作物であり、現状のまま提供されます。
+
+5. 無保証。本プログラムは現状のまま提供され、特定目的への適合性および不具合がないことの保証を含め、明示または黙示を問わず、いかなる保証もありません。
+
+6. 責任の制限。作者は、契約、不法行為その他のいずれによるかを問わず、本プログラムの使用または使用できなかったことから生じるいかなる請求、損害その他の責任(ファイルの消失および時間の損失を含む)についても、一切責任を負いません。
+
+7. 終了。お客様がこの契約の条件を守らない場合、この契約は自動的に終了します。その場合、お客様は保有する本プログラムのすべての複製を削除しなければなりません。
+
+Zarvel をお選びいただきありがとうございます。</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version: 8.0 - 10th year anniversary edition</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: 8.0 - 10 周年記念版</translation>
     </message>
     <message>
         <source>Release Date: 2011</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース日: 2011</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>Click to View</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックして開く</translation>
     </message>
     <message>
         <source>Thank you for playing your media with Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel でメディアを再生していただきありがとうございます。</translation>
     </message>
     <message>
         <source>Created By: The Zarvel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>作成: Zarvel 開発者</translation>
     </message>
     <message>
         <source>Dedicated to: everyone who still keeps a music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>献辞: 今も音楽フォルダーを大切にしているすべての人へ</translation>
     </message>
 </context>
 <context>
     <name>TFLVForm</name>
     <message>
         <source>Zarvel FLV Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel FLV プレーヤー</translation>
     </message>
     <message>
         <source>Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem..</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV プレーヤーのプラグインが見つかりません。Zarvel を再インストールしてください..</translation>
     </message>
 </context>
 <context>
     <name>TImageViewerForm</name>
     <message>
         <source>Zarvel - Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel - 画像ビューアー</translation>
     </message>
     <message>
         <source>Use Left/Right Mouse Buttons for Next/Prev Image..</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスの左/右ボタンで次/前の画像..</translation>
     </message>
     <message>
         <source>Close   </source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる   </translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像</translation>
     </message>
     <message>
         <source>Double Click for Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルクリックで全画面表示</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>Recent Directorys:</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のフォルダー:</translation>
     </message>
     <message>
         <source>        Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>        デスクトップ</translation>
     </message>
     <message>
         <source>        Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>        ドキュメント</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Build a PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>Close PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストを閉じる</translation>
     </message>
     <message>
         <source> Drag Files From Here to There &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> ここからそこへファイルをドラッグ &gt;</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>シーク</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Volume level</source>
-        <translation type="unfinished"></translation>
+        <translation>音量レベル</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>巻き戻し</translation>
     </message>
     <message>
         <source>Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>前のファイル</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイル</translation>
     </message>
     <message>
         <source>Play All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを再生</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Status icon</source>
-        <translation type="unfinished"></translation>
+        <translation>状態アイコン</translation>
     </message>
     <message>
         <source>Buffer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファーの進行状況</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了..</translation>
     </message>
     <message>
         <source>Media Status</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアの状態</translation>
     </message>
     <message>
         <source>File Selected/Count</source>
-        <translation type="unfinished"></translation>
+        <translation>選択ファイル/ファイル数</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Open URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL を開く...</translation>
     </message>
     <message>
         <source>Load Audio CD...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ CD を読み込む...</translation>
     </message>
     <message>
         <source>Load Video DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ DVD を読み込む...</translation>
     </message>
     <message>
         <source>Load Video VCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ CD を読み込む...</translation>
     </message>
     <message>
         <source>Exit          F4</source>
-        <translation type="unfinished"></translation>
+        <translation>終了          F4</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>Clear Directory History...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの履歴を消去...</translation>
     </message>
     <message>
         <source>Clear URL History...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL の履歴を消去...</translation>
     </message>
     <message>
         <source>Minimize To System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>システムトレイに最小化</translation>
     </message>
     <message>
         <source>Confirm Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル削除時に確認</translation>
     </message>
     <message>
         <source>Show Mini Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>ミニコントロールを表示</translation>
     </message>
     <message>
         <source>Use Large Text</source>
-        <translation type="unfinished"></translation>
+        <translation>大きな文字を使用</translation>
     </message>
     <message>
         <source>Show PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストを表示</translation>
     </message>
     <message>
         <source>Always Start From the Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>常に最初から再生</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <source>Zarvel Homepage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel ホームページ...</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隠す</translation>
     </message>
     <message>
         <source>Zarvel HomePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel ホームページ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を更新</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストに追加</translation>
     </message>
     <message>
         <source>Rename Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の変更</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをごみ箱へ移動</translation>
     </message>
     <message>
         <source>Open Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォルダーを開く</translation>
     </message>
     <message>
         <source>Copy Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>パスをクリップボードにコピー</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストを読み込む</translation>
     </message>
     <message>
         <source>Remove From List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストから削除</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
-        <source>No CD &apos;Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No CD 'Compact Disc' Found..</source>
+        <translation>CD (Compact Disc) が見つかりません..</translation>
     </message>
     <message>
-        <source>No DVD &apos;Digital Video Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No DVD 'Digital Video Disc' Found..</source>
+        <translation>DVD (Digital Video Disc) が見つかりません..</translation>
     </message>
     <message>
-        <source>No VCD &apos;Video Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No VCD 'Video Compact Disc' Found..</source>
+        <translation>VCD (Video Compact Disc) が見つかりません..</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをごみ箱へ移動しますか?</translation>
     </message>
     <message>
         <source>Unable to Delete File..</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除できません..</translation>
     </message>
     <message>
         <source>An Unexpected Error has Occured..</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーが発生しました..</translation>
     </message>
     <message>
         <source>Directory Does Not Exist..</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが存在しません..</translation>
     </message>
     <message>
         <source>Clear Recent Directory List?</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のフォルダーの一覧を消去しますか?</translation>
     </message>
     <message>
         <source>%1 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル</translation>
     </message>
     <message>
         <source>%1/%2 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ファイル</translation>
     </message>
     <message>
         <source>Clear Stream URL History?</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーム URL の履歴を消去しますか?</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>  (Resumed at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 から再開)</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていないファイル形式です</translation>
     </message>
     <message>
         <source>Subtitles (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕 (%1);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Load Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕ファイルを読み込む...</translation>
     </message>
     <message>
         <source>Subtitle Delay +0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕の遅延 +0.1 秒</translation>
     </message>
     <message>
         <source>Subtitle Delay -0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕の遅延 -0.1 秒</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>大きく</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>小さく</translation>
     </message>
     <message>
         <source>Load Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕ファイルを読み込む</translation>
     </message>
     <message>
         <source>Unable to Load Subtitle File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕ファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中..</translation>
     </message>
     <message>
         <source>Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください..</translation>
     </message>
     <message>
         <source>An unexpected Error has occured, unable to play selected media..</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーが発生しました。選択したメディアを再生できません..</translation>
     </message>
 </context>
 <context>
     <name>TMiniControlForm</name>
     <message>
         <source>Mini Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ミニ操作</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
 </context>
 <context>
     <name>TRenameForm</name>
     <message>
         <source>Unable to Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更できません</translation>
     </message>
     <message>
         <source>Please Enter a Valid File Name..</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なファイル名を入力してください..</translation>
     </message>
     <message>
         <source>Rename File?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を変更しますか?</translation>
     </message>
     <message>
         <source>File Name Already Exists, Please use Different One..</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルが既にあります。別の名前を使用してください..</translation>
     </message>
     <message>
-        <source>One or More, &apos;Auto Format Options&apos;, must be Selected First..</source>
-        <translation type="unfinished"></translation>
+        <source>One or More, 'Auto Format Options', must be Selected First..</source>
+        <translation>先に「自動整形オプション」を 1 つ以上選択してください..</translation>
     </message>
     <message>
         <source>For System Safety, Zarvel Does not allow the Renaming of Files within the Windows Folder..</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの安全のため、Zarvel は Windows フォルダー内のファイル名の変更を許可しません..</translation>
     </message>
     <message>
         <source>Action Canceled..</source>
-        <translation type="unfinished"></translation>
+        <translation>操作を取り消しました..</translation>
     </message>
     <message>
         <source>Finished Formatting All File Names..</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル名を整形しました..</translation>
     </message>
     <message>
         <source>Rename File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の変更</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 (新しい名前を入力するか、自動整形オプションですべてのファイル名を整えます)</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>To rename all files in the ListBox using the format options above, Press &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧のすべてのファイルを上のオプションで名前変更するには &gt;&gt;</translation>
     </message>
     <message>
         <source>Format All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて整形</translation>
     </message>
     <message>
         <source>Auto Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>自動整形オプション</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
-        <source>Convert &apos;And&apos; to Symbol</source>
-        <translation type="unfinished"></translation>
+        <source>Convert 'And' to Symbol</source>
+        <translation>「And」を記号に変換</translation>
     </message>
     <message>
-        <source>Convert Full Stops &apos;.&apos; to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Full Stops '.' to Spaces</source>
+        <translation>ピリオド「.」をスペースに変換</translation>
     </message>
     <message>
         <source>Convert Brackets ( ) to Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>かっこ ( ) をスペースに変換</translation>
     </message>
     <message>
-        <source>Remove Other Symbols  &apos;  ` ! @ # $ % etc </source>
-        <translation type="unfinished"></translation>
+        <source>Remove Other Symbols  '  ` ! @ # $ % etc </source>
+        <translation>その他の記号を削除  '  ` ! @ # $ % など </translation>
     </message>
     <message>
-        <source>Remove Apostrophes and Comas  &apos;,</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Apostrophes and Comas  ',</source>
+        <translation>アポストロフィとコンマを削除  ',</translation>
     </message>
     <message>
-        <source>Separate Dashes  &apos;  -  &apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Separate Dashes  '  -  '</source>
+        <translation>ダッシュを区切る  '  -  '</translation>
     </message>
     <message>
-        <source>Convert Underscores &apos;_&apos;  to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Underscores '_'  to Spaces</source>
+        <translation>アンダースコア「_」をスペースに変換</translation>
     </message>
     <message>
         <source>Make First Character of each Word UpperCase</source>
-        <translation type="unfinished"></translation>
+        <translation>各単語の先頭を大文字に</translation>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションでプレビュー</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>
-        <translation type="unfinished"></translation>
+        <translation>指定文字を置換:</translation>
     </message>
     <message>
         <source>Add This to Beginning:</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭に追加:</translation>
     </message>
 </context>
 <context>
     <name>TShockScreenForm</name>
     <message>
         <source>Game Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム画面</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close Game Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームウィンドウを閉じる</translation>
     </message>
 </context>
 <context>
     <name>TStreamURLForm</name>
     <message>
         <source>Open Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーム URL を開く</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Type or Paste a valid media web address..</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なメディアの Web アドレスを入力または貼り付けてください..</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Unable to Save PlayList, its File Could Not be Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストを保存できません。ファイルを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>media</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>トラック %1</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source> Kb</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source> Mb</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください..</translation>
     </message>
     <message>
         <source>Media Stopped..</source>
-        <translation type="unfinished"></translation>
+        <translation>停止..</translation>
     </message>
     <message>
         <source>Media Paused..</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止..</translation>
     </message>
     <message>
         <source>Media Playing..</source>
-        <translation type="unfinished"></translation>
+        <translation>再生中..</translation>
     </message>
     <message>
         <source>Buffering..</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー中..</translation>
     </message>
     <message>
         <source>Waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中..</translation>
     </message>
     <message>
         <source>Media Ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>再生終了..</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中..</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了..</translation>
     </message>
     <message>
         <source>Reconnecting..</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中..</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
 </context>
 <context>
     <name>rename</name>
     <message>
         <source>Format Rename All %1 Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルをすべて整形して名前を変更しますか?</translation>
     </message>
 </context>
 <context>
     <name>toolkit</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
-        <source>Picture is too large for this computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <source>Picture is too large for this computer's memory.</source>
+        <translation>画像が大きすぎて、このコンピューターのメモリに収まりません。</translation>
     </message>
 </context>
 <context>
     <name>viewers</name>
     <message>
         <source>Unable to Find Games Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームページが見つかりません</translation>
     </message>
     <message>
         <source>Game is Not Available, Try Reinstalling Zarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを利用できません。Zarvel を再インストールしてください</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ Please read this agreement before using the program. By installing, copying or u
 
 3. Media. The program plays, shows and renames files that belong to you or to others. Media played with the program remain the property of their owners; you alone are responsible for having the right to play, copy or rename them.
 
-4. Games. The games and movies reached from the program&apos;s Games page are the work of their own makers and are offered as they are.
+4. Games. The games and movies reached from the program's Games page are the work of their own makers and are offered as they are.
 
 5. No warranty. The program is provided as it is, without warranty of any kind, express or implied, including the warranties of fitness for a particular purpose and of freedom from faults.
 
@@ -23,754 +23,772 @@ Please read this agreement before using the program. By installing, copying or u
 7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete every copy of the program in your keeping.
 
 Thank you for choosing Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZARVEL-LICENTIEOVEREENKOMST VOOR GEBRUIKERS
+
+Lees deze overeenkomst voordat u het programma gebruikt. Door Zarvel te installeren, te kopiëren of te gebruiken, aanvaardt u de voorwaarden ervan.
+
+1. Gebruik. U mag Zarvel kosteloos op een onbeperkt aantal computers gebruiken, thuis of op het werk.
+
+2. Kopieën. U mag het programma kopiëren en kopieën aan anderen geven, mits elke kopie volledig en ongewijzigd is, deze overeenkomst bevat en gratis wordt gegeven.
+
+3. Media. Het programma speelt, toont en hernoemt bestanden die van u of van anderen zijn. Media die met het programma worden afgespeeld, blijven eigendom van hun eigenaars; alleen u bent ervoor verantwoordelijk dat u het recht hebt ze af te spelen, te kopiëren of te hernoemen.
+
+4. Spellen. De spellen en filmpjes die via de pagina Spellen van het programma bereikbaar zijn, zijn het werk van hun eigen makers en worden aangeboden zoals ze zijn.
+
+5. Geen garantie. Het programma wordt geleverd zoals het is, zonder enige uitdrukkelijke of stilzwijgende garantie, waaronder de garanties van geschiktheid voor een bepaald doel en van foutloosheid.
+
+6. Beperking van aansprakelijkheid. De auteurs zijn in geen geval aansprakelijk voor enige vordering, schade of andere aansprakelijkheid, uit overeenkomst, onrechtmatige daad of anderszins, die voortvloeit uit het gebruik van het programma of uit het niet kunnen gebruiken ervan, waaronder verloren bestanden en verloren tijd.
+
+7. Beëindiging. Deze overeenkomst eindigt vanzelf als u zich niet aan de voorwaarden houdt; u moet dan elke kopie van het programma in uw bezit verwijderen.
+
+Bedankt dat u voor Zarvel hebt gekozen.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version: 8.0 - 10th year anniversary edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie: 8.0 - jubileumeditie 10 jaar</translation>
     </message>
     <message>
         <source>Release Date: 2011</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschenen: 2011</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>Click to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te openen</translation>
     </message>
     <message>
         <source>Thank you for playing your media with Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt dat u uw media met Zarvel afspeelt.</translation>
     </message>
     <message>
         <source>Created By: The Zarvel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt door: de ontwikkelaars van Zarvel</translation>
     </message>
     <message>
         <source>Dedicated to: everyone who still keeps a music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgedragen aan: iedereen die nog een muziekmap bijhoudt</translation>
     </message>
 </context>
 <context>
     <name>TFLVForm</name>
     <message>
         <source>Zarvel FLV Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel FLV-speler</translation>
     </message>
     <message>
         <source>Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem..</source>
-        <translation type="unfinished"></translation>
+        <translation>De FLV-spelermodule is niet gevonden, installeer Zarvel opnieuw om het probleem op te lossen..</translation>
     </message>
 </context>
 <context>
     <name>TImageViewerForm</name>
     <message>
         <source>Zarvel - Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel - Afbeeldingen bekijken</translation>
     </message>
     <message>
         <source>Use Left/Right Mouse Buttons for Next/Prev Image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker/rechter muisknop voor volgende/vorige afbeelding..</translation>
     </message>
     <message>
         <source>Close   </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten   </translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina's</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondafbeelding</translation>
     </message>
     <message>
         <source>Double Click for Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik voor volledig scherm</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Recent Directorys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente mappen:</translation>
     </message>
     <message>
         <source>        Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>        Bureaublad</translation>
     </message>
     <message>
         <source>        Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>        Documenten</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>Build a PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Close PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst sluiten</translation>
     </message>
     <message>
         <source> Drag Files From Here to There &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Sleep bestanden van hier naar daar &gt;</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume level</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumeniveau</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugspoelen</translation>
     </message>
     <message>
         <source>Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig bestand</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend bestand</translation>
     </message>
     <message>
         <source>Play All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden afspelen</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Status icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuspictogram</translation>
     </message>
     <message>
         <source>Buffer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffervoortgang</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed..</translation>
     </message>
     <message>
         <source>Media Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediastatus</translation>
     </message>
     <message>
         <source>File Selected/Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen bestand/Aantal</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres openen...</translation>
     </message>
     <message>
         <source>Load Audio CD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-cd laden...</translation>
     </message>
     <message>
         <source>Load Video DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-dvd laden...</translation>
     </message>
     <message>
         <source>Load Video VCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-cd laden...</translation>
     </message>
     <message>
         <source>Exit          F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten          F4</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>Clear Directory History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapgeschiedenis wissen...</translation>
     </message>
     <message>
         <source>Clear URL History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresgeschiedenis wissen...</translation>
     </message>
     <message>
         <source>Minimize To System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren naar systeemvak</translation>
     </message>
     <message>
         <source>Confirm Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van bestanden bevestigen</translation>
     </message>
     <message>
         <source>Show Mini Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Minibediening tonen</translation>
     </message>
     <message>
         <source>Use Large Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote tekst gebruiken</translation>
     </message>
     <message>
         <source>Show PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst tonen</translation>
     </message>
     <message>
         <source>Always Start From the Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd vanaf het begin starten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over...</translation>
     </message>
     <message>
         <source>Zarvel Homepage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Website van Zarvel...</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Zarvel HomePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Website van Zarvel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst vernieuwen</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan afspeellijst toevoegen</translation>
     </message>
     <message>
         <source>Rename Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden hernoemen</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Open Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige map openen</translation>
     </message>
     <message>
         <source>Copy Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad naar klembord kopiëren</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst laden</translation>
     </message>
     <message>
         <source>Remove From List</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit lijst verwijderen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
-        <source>No CD &apos;Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No CD 'Compact Disc' Found..</source>
+        <translation>Geen cd 'Compact Disc' gevonden..</translation>
     </message>
     <message>
-        <source>No DVD &apos;Digital Video Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No DVD 'Digital Video Disc' Found..</source>
+        <translation>Geen dvd 'Digital Video Disc' gevonden..</translation>
     </message>
     <message>
-        <source>No VCD &apos;Video Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No VCD 'Video Compact Disc' Found..</source>
+        <translation>Geen vcd 'Video Compact Disc' gevonden..</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>Unable to Delete File..</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet verwijderen..</translation>
     </message>
     <message>
         <source>An Unexpected Error has Occured..</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden..</translation>
     </message>
     <message>
         <source>Directory Does Not Exist..</source>
-        <translation type="unfinished"></translation>
+        <translation>Map bestaat niet..</translation>
     </message>
     <message>
         <source>Clear Recent Directory List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met recente mappen wissen?</translation>
     </message>
     <message>
         <source>%1 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en)</translation>
     </message>
     <message>
         <source>%1/%2 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 bestand(en)</translation>
     </message>
     <message>
         <source>Clear Stream URL History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van streamadressen wissen?</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>  (Resumed at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Hervat bij %1)</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteund bestandstype</translation>
     </message>
     <message>
         <source>Subtitles (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitels (%1);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitels</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Load Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitelbestand laden...</translation>
     </message>
     <message>
         <source>Subtitle Delay +0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitelvertraging +0,1 s</translation>
     </message>
     <message>
         <source>Subtitle Delay -0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitelvertraging -0,1 s</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Groter</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>Load Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondertitelbestand laden</translation>
     </message>
     <message>
         <source>Unable to Load Subtitle File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ondertitelbestand niet laden: %1</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden..</translation>
     </message>
     <message>
         <source>Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld..</translation>
     </message>
     <message>
         <source>An unexpected Error has occured, unable to play selected media..</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden, het gekozen medium kan niet worden afgespeeld..</translation>
     </message>
 </context>
 <context>
     <name>TMiniControlForm</name>
     <message>
         <source>Mini Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Minibediening</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg.</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
 </context>
 <context>
     <name>TRenameForm</name>
     <message>
         <source>Unable to Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand niet hernoemen</translation>
     </message>
     <message>
         <source>Please Enter a Valid File Name..</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een geldige bestandsnaam in..</translation>
     </message>
     <message>
         <source>Rename File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand hernoemen?</translation>
     </message>
     <message>
         <source>File Name Already Exists, Please use Different One..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam bestaat al, gebruik een andere..</translation>
     </message>
     <message>
-        <source>One or More, &apos;Auto Format Options&apos;, must be Selected First..</source>
-        <translation type="unfinished"></translation>
+        <source>One or More, 'Auto Format Options', must be Selected First..</source>
+        <translation>Kies eerst minstens één van de 'Opmaakopties'..</translation>
     </message>
     <message>
         <source>For System Safety, Zarvel Does not allow the Renaming of Files within the Windows Folder..</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor de veiligheid van het systeem hernoemt Zarvel geen bestanden in de map Windows..</translation>
     </message>
     <message>
         <source>Action Canceled..</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie geannuleerd..</translation>
     </message>
     <message>
         <source>Finished Formatting All File Names..</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestandsnamen zijn opgemaakt..</translation>
     </message>
     <message>
         <source>Rename File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand(en) hernoemen</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam (typ een nieuwe naam of maak alle namen op met de opmaakopties)</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>To rename all files in the ListBox using the format options above, Press &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden in de lijst hernoemen met de opties hierboven &gt;&gt;</translation>
     </message>
     <message>
         <source>Format All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles opmaken</translation>
     </message>
     <message>
         <source>Auto Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmaakopties</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Door:</translation>
     </message>
     <message>
-        <source>Convert &apos;And&apos; to Symbol</source>
-        <translation type="unfinished"></translation>
+        <source>Convert 'And' to Symbol</source>
+        <translation>'And' omzetten in symbool</translation>
     </message>
     <message>
-        <source>Convert Full Stops &apos;.&apos; to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Full Stops '.' to Spaces</source>
+        <translation>Punten '.' omzetten in spaties</translation>
     </message>
     <message>
         <source>Convert Brackets ( ) to Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakjes ( ) omzetten in spaties</translation>
     </message>
     <message>
-        <source>Remove Other Symbols  &apos;  ` ! @ # $ % etc </source>
-        <translation type="unfinished"></translation>
+        <source>Remove Other Symbols  '  ` ! @ # $ % etc </source>
+        <translation>Andere symbolen verwijderen  '  ` ! @ # $ % enz. </translation>
     </message>
     <message>
-        <source>Remove Apostrophes and Comas  &apos;,</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Apostrophes and Comas  ',</source>
+        <translation>Apostrofs en komma's verwijderen  ',</translation>
     </message>
     <message>
-        <source>Separate Dashes  &apos;  -  &apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Separate Dashes  '  -  '</source>
+        <translation>Streepjes vrijzetten  '  -  '</translation>
     </message>
     <message>
-        <source>Convert Underscores &apos;_&apos;  to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Underscores '_'  to Spaces</source>
+        <translation>Liggende streepjes '_' omzetten in spaties</translation>
     </message>
     <message>
         <source>Make First Character of each Word UpperCase</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk woord met een hoofdletter</translation>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld met opties</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervang dit:</translation>
     </message>
     <message>
         <source>Add This to Beginning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan begin toevoegen:</translation>
     </message>
 </context>
 <context>
     <name>TShockScreenForm</name>
     <message>
         <source>Game Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelscherm</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Close Game Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelvenster sluiten</translation>
     </message>
 </context>
 <context>
     <name>TStreamURLForm</name>
     <message>
         <source>Open Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamadres openen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Type or Paste a valid media web address..</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ of plak een geldig webadres van een medium..</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Unable to Save PlayList, its File Could Not be Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan afspeellijst niet opslaan, het bestand ervan kon niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>
     <name>media</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoor %1</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source> Kb</source>
-        <translation type="unfinished"></translation>
+        <translation> kB</translation>
     </message>
     <message>
         <source> Mb</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld..</translation>
     </message>
     <message>
         <source>Media Stopped..</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt..</translation>
     </message>
     <message>
         <source>Media Paused..</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd..</translation>
     </message>
     <message>
         <source>Media Playing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelt af..</translation>
     </message>
     <message>
         <source>Buffering..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferen..</translation>
     </message>
     <message>
         <source>Waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten..</translation>
     </message>
     <message>
         <source>Media Ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen..</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden..</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed..</translation>
     </message>
     <message>
         <source>Reconnecting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden..</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
 </context>
 <context>
     <name>rename</name>
     <message>
         <source>Format Rename All %1 Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 bestanden opmaken en hernoemen?</translation>
     </message>
 </context>
 <context>
     <name>toolkit</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
     <message>
-        <source>Picture is too large for this computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <source>Picture is too large for this computer's memory.</source>
+        <translation>De afbeelding is te groot voor het geheugen van deze computer.</translation>
     </message>
 </context>
 <context>
     <name>viewers</name>
     <message>
         <source>Unable to Find Games Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellenpagina niet gevonden</translation>
     </message>
     <message>
         <source>Game is Not Available, Try Reinstalling Zarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel is niet beschikbaar, probeer Zarvel opnieuw te installeren</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ Please read this agreement before using the program. By installing, copying or u
 
 3. Media. The program plays, shows and renames files that belong to you or to others. Media played with the program remain the property of their owners; you alone are responsible for having the right to play, copy or rename them.
 
-4. Games. The games and movies reached from the program&apos;s Games page are the work of their own makers and are offered as they are.
+4. Games. The games and movies reached from the program's Games page are the work of their own makers and are offered as they are.
 
 5. No warranty. The program is provided as it is, without warranty of any kind, express or implied, including the warranties of fitness for a particular purpose and of freedom from faults.
 
@@ -23,754 +23,772 @@ Please read this agreement before using the program. By installing, copying or u
 7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete every copy of the program in your keeping.
 
 Thank you for choosing Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTRATO DE LICENÇA DE USUÁRIO DO ZARVEL
+
+Leia este contrato antes de usar o programa. Ao instalar, copiar ou usar o Zarvel, você aceita os seus termos.
+
+1. Uso. Você pode usar o Zarvel em qualquer número de computadores, em casa ou no trabalho, sem custo.
+
+2. Cópias. Você pode copiar o programa e dar cópias a outras pessoas, desde que cada cópia esteja completa e sem alterações, contenha este contrato e seja dada gratuitamente.
+
+3. Mídias. O programa reproduz, exibe e renomeia arquivos que pertencem a você ou a outras pessoas. As mídias reproduzidas com o programa continuam sendo propriedade de seus donos; somente você é responsável por ter o direito de reproduzi-las, copiá-las ou renomeá-las.
+
+4. Jogos. Os jogos e animações acessados pela página Jogos do programa são obra de seus próprios autores e são oferecidos no estado em que se encontram.
+
+5. Sem garantia. O programa é fornecido no estado em que se encontra, sem garantia de qualquer tipo, expressa ou implícita, incluindo as garantias de adequação a um fim específico e de ausência de defeitos.
+
+6. Limitação de responsabilidade. Em nenhum caso os autores serão responsáveis por qualquer reclamação, dano ou outra responsabilidade, seja contratual, extracontratual ou de outra natureza, decorrente do uso do programa ou da impossibilidade de usá-lo, incluindo a perda de arquivos e de tempo.
+
+7. Rescisão. Este contrato termina por si só se você não cumprir os seus termos; nesse caso, você deve apagar todas as cópias do programa em seu poder.
+
+Obrigado por escolher o Zarvel.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version: 8.0 - 10th year anniversary edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: 8.0 - edição de 10 anos</translation>
     </message>
     <message>
         <source>Release Date: 2011</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento: 2011</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Click to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir</translation>
     </message>
     <message>
         <source>Thank you for playing your media with Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por reproduzir suas mídias com o Zarvel.</translation>
     </message>
     <message>
         <source>Created By: The Zarvel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado por: os desenvolvedores do Zarvel</translation>
     </message>
     <message>
         <source>Dedicated to: everyone who still keeps a music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedicado a: quem ainda guarda uma pasta de músicas</translation>
     </message>
 </context>
 <context>
     <name>TFLVForm</name>
     <message>
         <source>Zarvel FLV Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodutor FLV do Zarvel</translation>
     </message>
     <message>
         <source>Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem..</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o plug-in do reprodutor FLV, reinstale o Zarvel para corrigir o problema..</translation>
     </message>
 </context>
 <context>
     <name>TImageViewerForm</name>
     <message>
         <source>Zarvel - Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel - Visualizador de imagens</translation>
     </message>
     <message>
         <source>Use Left/Right Mouse Buttons for Next/Prev Image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões esquerdo/direito do mouse: próxima/anterior imagem..</translation>
     </message>
     <message>
         <source>Close   </source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar   </translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo</translation>
     </message>
     <message>
         <source>Double Click for Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes para tela cheia</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Recent Directorys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas recentes:</translation>
     </message>
     <message>
         <source>        Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>        Área de trabalho</translation>
     </message>
     <message>
         <source>        Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>        Documentos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>Build a PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reprodução</translation>
     </message>
     <message>
         <source>Close PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar lista de reprodução</translation>
     </message>
     <message>
         <source> Drag Files From Here to There &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Arraste arquivos daqui para lá &gt;</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível do volume</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder</translation>
     </message>
     <message>
         <source>Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo anterior</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo arquivo</translation>
     </message>
     <message>
         <source>Play All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir todos os arquivos</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Status icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de status</translation>
     </message>
     <message>
         <source>Buffer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do buffer</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto..</translation>
     </message>
     <message>
         <source>Media Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da mídia</translation>
     </message>
     <message>
         <source>File Selected/Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo selecionado/Total</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Open URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir endereço...</translation>
     </message>
     <message>
         <source>Load Audio CD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar CD de áudio...</translation>
     </message>
     <message>
         <source>Load Video DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar DVD de vídeo...</translation>
     </message>
     <message>
         <source>Load Video VCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar VCD de vídeo...</translation>
     </message>
     <message>
         <source>Exit          F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair          F4</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Clear Directory History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de pastas...</translation>
     </message>
     <message>
         <source>Clear URL History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de endereços...</translation>
     </message>
     <message>
         <source>Minimize To System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar para a bandeja do sistema</translation>
     </message>
     <message>
         <source>Confirm Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar exclusão de arquivos</translation>
     </message>
     <message>
         <source>Show Mini Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar minicontroles</translation>
     </message>
     <message>
         <source>Use Large Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar texto grande</translation>
     </message>
     <message>
         <source>Show PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lista de reprodução</translation>
     </message>
     <message>
         <source>Always Start From the Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre começar do início</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>Zarvel Homepage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do Zarvel...</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Zarvel HomePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do Zarvel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar lista</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de reprodução</translation>
     </message>
     <message>
         <source>Rename Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear arquivos</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover arquivo para a lixeira</translation>
     </message>
     <message>
         <source>Open Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta atual</translation>
     </message>
     <message>
         <source>Copy Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho para a área de transferência</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar lista</translation>
     </message>
     <message>
         <source>Remove From List</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
-        <source>No CD &apos;Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No CD 'Compact Disc' Found..</source>
+        <translation>Nenhum CD "Compact Disc" encontrado..</translation>
     </message>
     <message>
-        <source>No DVD &apos;Digital Video Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No DVD 'Digital Video Disc' Found..</source>
+        <translation>Nenhum DVD "Digital Video Disc" encontrado..</translation>
     </message>
     <message>
-        <source>No VCD &apos;Video Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No VCD 'Video Compact Disc' Found..</source>
+        <translation>Nenhum VCD "Video Compact Disc" encontrado..</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover arquivo para a lixeira?</translation>
     </message>
     <message>
         <source>Unable to Delete File..</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir o arquivo..</translation>
     </message>
     <message>
         <source>An Unexpected Error has Occured..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado..</translation>
     </message>
     <message>
         <source>Directory Does Not Exist..</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não existe..</translation>
     </message>
     <message>
         <source>Clear Recent Directory List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a lista de pastas recentes?</translation>
     </message>
     <message>
         <source>%1 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivo(s)</translation>
     </message>
     <message>
         <source>%1/%2 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 arquivo(s)</translation>
     </message>
     <message>
         <source>Clear Stream URL History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico de endereços de transmissão?</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>  (Resumed at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Retomado em %1)</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo não suportado</translation>
     </message>
     <message>
         <source>Subtitles (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas (%1);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Load Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de legenda...</translation>
     </message>
     <message>
         <source>Subtitle Delay +0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da legenda +0,1 s</translation>
     </message>
     <message>
         <source>Subtitle Delay -0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da legenda -0,1 s</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiores</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Menores</translation>
     </message>
     <message>
         <source>Load Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de legenda</translation>
     </message>
     <message>
         <source>Unable to Load Subtitle File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o arquivo de legenda: %1</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando..</translation>
     </message>
     <message>
         <source>Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde..</translation>
     </message>
     <message>
         <source>An unexpected Error has occured, unable to play selected media..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado, não foi possível reproduzir a mídia selecionada..</translation>
     </message>
 </context>
 <context>
     <name>TMiniControlForm</name>
     <message>
         <source>Mini Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Minicontrole</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Play</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próx.</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>
     <name>TRenameForm</name>
     <message>
         <source>Unable to Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renomear o arquivo</translation>
     </message>
     <message>
         <source>Please Enter a Valid File Name..</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome de arquivo válido..</translation>
     </message>
     <message>
         <source>Rename File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o arquivo?</translation>
     </message>
     <message>
         <source>File Name Already Exists, Please use Different One..</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de arquivo já existe, use outro..</translation>
     </message>
     <message>
-        <source>One or More, &apos;Auto Format Options&apos;, must be Selected First..</source>
-        <translation type="unfinished"></translation>
+        <source>One or More, 'Auto Format Options', must be Selected First..</source>
+        <translation>Selecione antes pelo menos uma das "Opções de formatação"..</translation>
     </message>
     <message>
         <source>For System Safety, Zarvel Does not allow the Renaming of Files within the Windows Folder..</source>
-        <translation type="unfinished"></translation>
+        <translation>Por segurança do sistema, o Zarvel não permite renomear arquivos dentro da pasta Windows..</translation>
     </message>
     <message>
         <source>Action Canceled..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação cancelada..</translation>
     </message>
     <message>
         <source>Finished Formatting All File Names..</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os nomes de arquivo foram formatados..</translation>
     </message>
     <message>
         <source>Rename File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear arquivo(s)</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo (digite um novo nome ou use as opções de formatação para organizar todos os nomes)</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>To rename all files in the ListBox using the format options above, Press &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear todos os arquivos da lista com as opções acima &gt;&gt;</translation>
     </message>
     <message>
         <source>Format All</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar todos</translation>
     </message>
     <message>
         <source>Auto Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de formatação</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por:</translation>
     </message>
     <message>
-        <source>Convert &apos;And&apos; to Symbol</source>
-        <translation type="unfinished"></translation>
+        <source>Convert 'And' to Symbol</source>
+        <translation>Converter "And" em símbolo</translation>
     </message>
     <message>
-        <source>Convert Full Stops &apos;.&apos; to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Full Stops '.' to Spaces</source>
+        <translation>Converter pontos "." em espaços</translation>
     </message>
     <message>
         <source>Convert Brackets ( ) to Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter parênteses ( ) em espaços</translation>
     </message>
     <message>
-        <source>Remove Other Symbols  &apos;  ` ! @ # $ % etc </source>
-        <translation type="unfinished"></translation>
+        <source>Remove Other Symbols  '  ` ! @ # $ % etc </source>
+        <translation>Remover outros símbolos  '  ` ! @ # $ % etc. </translation>
     </message>
     <message>
-        <source>Remove Apostrophes and Comas  &apos;,</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Apostrophes and Comas  ',</source>
+        <translation>Remover apóstrofos e vírgulas  ',</translation>
     </message>
     <message>
-        <source>Separate Dashes  &apos;  -  &apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Separate Dashes  '  -  '</source>
+        <translation>Separar hifens  '  -  '</translation>
     </message>
     <message>
-        <source>Convert Underscores &apos;_&apos;  to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Underscores '_'  to Spaces</source>
+        <translation>Converter sublinhados "_" em espaços</translation>
     </message>
     <message>
         <source>Make First Character of each Word UpperCase</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar cada palavra com maiúscula</translation>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia com as opções</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir isto:</translation>
     </message>
     <message>
         <source>Add This to Beginning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar no início:</translation>
     </message>
 </context>
 <context>
     <name>TShockScreenForm</name>
     <message>
         <source>Game Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de jogo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close Game Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela do jogo</translation>
     </message>
 </context>
 <context>
     <name>TStreamURLForm</name>
     <message>
         <source>Open Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir endereço de transmissão</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Type or Paste a valid media web address..</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite ou cole um endereço web de mídia válido..</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Unable to Save PlayList, its File Could Not be Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a lista de reprodução, seu arquivo não pôde ser lido: %1</translation>
     </message>
 </context>
 <context>
     <name>media</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa %1</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source> Kb</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source> Mb</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde..</translation>
     </message>
     <message>
         <source>Media Stopped..</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado..</translation>
     </message>
     <message>
         <source>Media Paused..</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado..</translation>
     </message>
     <message>
         <source>Media Playing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzindo..</translation>
     </message>
     <message>
         <source>Buffering..</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando..</translation>
     </message>
     <message>
         <source>Waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando..</translation>
     </message>
     <message>
         <source>Media Ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado..</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando..</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto..</translation>
     </message>
     <message>
         <source>Reconnecting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando..</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
 </context>
 <context>
     <name>rename</name>
     <message>
         <source>Format Rename All %1 Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar e renomear todos os %1 arquivos?</translation>
     </message>
 </context>
 <context>
     <name>toolkit</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
-        <source>Picture is too large for this computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <source>Picture is too large for this computer's memory.</source>
+        <translation>A imagem é grande demais para a memória deste computador.</translation>
     </message>
 </context>
 <context>
     <name>viewers</name>
     <message>
         <source>Unable to Find Games Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar a página de jogos</translation>
     </message>
     <message>
         <source>Game is Not Available, Try Reinstalling Zarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo não está disponível, tente reinstalar o Zarvel</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ Please read this agreement before using the program. By installing, copying or u
 
 3. Media. The program plays, shows and renames files that belong to you or to others. Media played with the program remain the property of their owners; you alone are responsible for having the right to play, copy or rename them.
 
-4. Games. The games and movies reached from the program&apos;s Games page are the work of their own makers and are offered as they are.
+4. Games. The games and movies reached from the program's Games page are the work of their own makers and are offered as they are.
 
 5. No warranty. The program is provided as it is, without warranty of any kind, express or implied, including the warranties of fitness for a particular purpose and of freedom from faults.
 
@@ -23,754 +23,772 @@ Please read this agreement before using the program. By installing, copying or u
 7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete every copy of the program in your keeping.
 
 Thank you for choosing Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ ПОЛЬЗОВАТЕЛЯ ZARVEL
+
+Прочитайте это соглашение, прежде чем пользоваться программой. Устанавливая, копируя или используя Zarvel, вы принимаете его условия.
+
+1. Использование. Вы можете бесплатно использовать Zarvel на любом числе компьютеров, дома или на работе.
+
+2. Копии. Вы можете копировать программу и передавать копии другим при условии, что каждая копия полная и неизменённая, содержит это соглашение и передаётся бесплатно.
+
+3. Медиафайлы. Программа воспроизводит, показывает и переименовывает файлы, принадлежащие вам или другим. Медиафайлы, воспроизводимые программой, остаются собственностью их владельцев; только вы отвечаете за наличие права воспроизводить, копировать или переименовывать их.
+
+4. Игры. Игры и ролики, доступные со страницы «Игры» программы, являются работой их собственных авторов и предлагаются как есть.
+
+5. Отсутствие гарантий. Программа предоставляется как есть, без каких-либо явных или подразумеваемых гарантий, включая гарантии пригодности для определённой цели и отсутствия ошибок.
+
+6. Ограничение ответственности. Авторы ни при каких обстоятельствах не несут ответственности по каким-либо претензиям, за ущерб или иные обязательства, будь то по договору, в связи с правонарушением или иначе, возникшие из использования программы или невозможности её использования, включая потерю файлов и времени.
+
+7. Прекращение. Это соглашение прекращается само собой, если вы нарушаете его условия; в этом случае вы должны удалить все копии программы, находящиеся у вас.
+
+Спасибо, что выбрали Zarvel.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Version: 8.0 - 10th year anniversary edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: 8.0 — юбилейное издание к 10-летию</translation>
     </message>
     <message>
         <source>Release Date: 2011</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска: 2011</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт:</translation>
     </message>
     <message>
         <source>Click to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы открыть</translation>
     </message>
     <message>
         <source>Thank you for playing your media with Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо, что воспроизводите медиафайлы в Zarvel.</translation>
     </message>
     <message>
         <source>Created By: The Zarvel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Создатели: разработчики Zarvel</translation>
     </message>
     <message>
         <source>Dedicated to: everyone who still keeps a music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Посвящается: всем, кто ещё хранит папку с музыкой</translation>
     </message>
 </context>
 <context>
     <name>TFLVForm</name>
     <message>
         <source>Zarvel FLV Player</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV-проигрыватель Zarvel</translation>
     </message>
     <message>
         <source>Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem..</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найден модуль FLV-проигрывателя, переустановите Zarvel, чтобы исправить ошибку..</translation>
     </message>
 </context>
 <context>
     <name>TImageViewerForm</name>
     <message>
         <source>Zarvel - Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel — просмотр изображений</translation>
     </message>
     <message>
         <source>Use Left/Right Mouse Buttons for Next/Prev Image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая/правая кнопка мыши — следующее/предыдущее изображение..</translation>
     </message>
     <message>
         <source>Close   </source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть   </translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновый рисунок</translation>
     </message>
     <message>
         <source>Double Click for Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойной щелчок — во весь экран</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
         <source>Recent Directorys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние папки:</translation>
     </message>
     <message>
         <source>        Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>        Рабочий стол</translation>
     </message>
     <message>
         <source>        Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>        Документы</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки</translation>
     </message>
     <message>
         <source>Build a PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист</translation>
     </message>
     <message>
         <source>Close PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть плейлист</translation>
     </message>
     <message>
         <source> Drag Files From Here to There &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Перетащите файлы отсюда туда &gt;</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Volume level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень громкости</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотать в начало</translation>
     </message>
     <message>
         <source>Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий файл</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий файл</translation>
     </message>
     <message>
         <source>Play All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить все файлы</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Status icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок состояния</translation>
     </message>
     <message>
         <source>Buffer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение буфера</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово..</translation>
     </message>
     <message>
         <source>Media Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>File Selected/Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл/Всего</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Open URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть адрес...</translation>
     </message>
     <message>
         <source>Load Audio CD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить аудио-CD...</translation>
     </message>
     <message>
         <source>Load Video DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить видео-DVD...</translation>
     </message>
     <message>
         <source>Load Video VCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить видео-VCD...</translation>
     </message>
     <message>
         <source>Exit          F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход          F4</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>Clear Directory History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю папок...</translation>
     </message>
     <message>
         <source>Clear URL History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю адресов...</translation>
     </message>
     <message>
         <source>Minimize To System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в системный лоток</translation>
     </message>
     <message>
         <source>Confirm Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать удаление файлов</translation>
     </message>
     <message>
         <source>Show Mini Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать мини-панель</translation>
     </message>
     <message>
         <source>Use Large Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупный шрифт</translation>
     </message>
     <message>
         <source>Show PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать плейлист</translation>
     </message>
     <message>
         <source>Always Start From the Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда начинать с начала</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <source>Zarvel Homepage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт Zarvel...</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Zarvel HomePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт Zarvel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить список</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в плейлист</translation>
     </message>
     <message>
         <source>Rename Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать файлы</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл в корзину</translation>
     </message>
     <message>
         <source>Open Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть текущую папку</translation>
     </message>
     <message>
         <source>Copy Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь в буфер обмена</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить список</translation>
     </message>
     <message>
         <source>Remove From List</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из списка</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
-        <source>No CD &apos;Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No CD 'Compact Disc' Found..</source>
+        <translation>CD «Compact Disc» не найден..</translation>
     </message>
     <message>
-        <source>No DVD &apos;Digital Video Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No DVD 'Digital Video Disc' Found..</source>
+        <translation>DVD «Digital Video Disc» не найден..</translation>
     </message>
     <message>
-        <source>No VCD &apos;Video Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No VCD 'Video Compact Disc' Found..</source>
+        <translation>VCD «Video Compact Disc» не найден..</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл в корзину?</translation>
     </message>
     <message>
         <source>Unable to Delete File..</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл..</translation>
     </message>
     <message>
         <source>An Unexpected Error has Occured..</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка..</translation>
     </message>
     <message>
         <source>Directory Does Not Exist..</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не существует..</translation>
     </message>
     <message>
         <source>Clear Recent Directory List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список недавних папок?</translation>
     </message>
     <message>
         <source>%1 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлов: %1</translation>
     </message>
     <message>
         <source>%1/%2 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 из %2</translation>
     </message>
     <message>
         <source>Clear Stream URL History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю адресов потоков?</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>  (Resumed at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Продолжено с %1)</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип файла</translation>
     </message>
     <message>
         <source>Subtitles (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитры (%1);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитры</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Load Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл субтитров...</translation>
     </message>
     <message>
         <source>Subtitle Delay +0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка субтитров +0,1 с</translation>
     </message>
     <message>
         <source>Subtitle Delay -0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка субтитров −0,1 с</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупнее</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Мельче</translation>
     </message>
     <message>
         <source>Load Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл субтитров</translation>
     </message>
     <message>
         <source>Unable to Load Subtitle File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл субтитров: %1</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка..</translation>
     </message>
     <message>
         <source>Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите..</translation>
     </message>
     <message>
         <source>An unexpected Error has occured, unable to play selected media..</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка, не удаётся воспроизвести выбранный файл..</translation>
     </message>
 </context>
 <context>
     <name>TMiniControlForm</name>
     <message>
         <source>Mini Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Мини-панель</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
 </context>
 <context>
     <name>TRenameForm</name>
     <message>
         <source>Unable to Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать файл</translation>
     </message>
     <message>
         <source>Please Enter a Valid File Name..</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимое имя файла..</translation>
     </message>
     <message>
         <source>Rename File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать файл?</translation>
     </message>
     <message>
         <source>File Name Already Exists, Please use Different One..</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл с таким именем уже существует, выберите другое..</translation>
     </message>
     <message>
-        <source>One or More, &apos;Auto Format Options&apos;, must be Selected First..</source>
-        <translation type="unfinished"></translation>
+        <source>One or More, 'Auto Format Options', must be Selected First..</source>
+        <translation>Сначала выберите хотя бы один из «Параметров форматирования»..</translation>
     </message>
     <message>
         <source>For System Safety, Zarvel Does not allow the Renaming of Files within the Windows Folder..</source>
-        <translation type="unfinished"></translation>
+        <translation>В целях безопасности системы Zarvel не переименовывает файлы в папке Windows..</translation>
     </message>
     <message>
         <source>Action Canceled..</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие отменено..</translation>
     </message>
     <message>
         <source>Finished Formatting All File Names..</source>
-        <translation type="unfinished"></translation>
+        <translation>Все имена файлов отформатированы..</translation>
     </message>
     <message>
         <source>Rename File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование файлов</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла (введите новое имя или приведите все имена в порядок параметрами ниже)</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>To rename all files in the ListBox using the format options above, Press &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать все файлы списка по параметрам выше &gt;&gt;</translation>
     </message>
     <message>
         <source>Format All</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматировать</translation>
     </message>
     <message>
         <source>Auto Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры форматирования</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>на:</translation>
     </message>
     <message>
-        <source>Convert &apos;And&apos; to Symbol</source>
-        <translation type="unfinished"></translation>
+        <source>Convert 'And' to Symbol</source>
+        <translation>Заменять «And» символом</translation>
     </message>
     <message>
-        <source>Convert Full Stops &apos;.&apos; to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Full Stops '.' to Spaces</source>
+        <translation>Заменять точки «.» пробелами</translation>
     </message>
     <message>
         <source>Convert Brackets ( ) to Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменять скобки ( ) пробелами</translation>
     </message>
     <message>
-        <source>Remove Other Symbols  &apos;  ` ! @ # $ % etc </source>
-        <translation type="unfinished"></translation>
+        <source>Remove Other Symbols  '  ` ! @ # $ % etc </source>
+        <translation>Удалять прочие символы  '  ` ! @ # $ % и т. п. </translation>
     </message>
     <message>
-        <source>Remove Apostrophes and Comas  &apos;,</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Apostrophes and Comas  ',</source>
+        <translation>Удалять апострофы и запятые  ',</translation>
     </message>
     <message>
-        <source>Separate Dashes  &apos;  -  &apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Separate Dashes  '  -  '</source>
+        <translation>Отделять дефисы  '  -  '</translation>
     </message>
     <message>
-        <source>Convert Underscores &apos;_&apos;  to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Underscores '_'  to Spaces</source>
+        <translation>Заменять подчёркивания «_» пробелами</translation>
     </message>
     <message>
         <source>Make First Character of each Word UpperCase</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое слово с заглавной буквы</translation>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр с параметрами</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить:</translation>
     </message>
     <message>
         <source>Add This to Beginning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в начало:</translation>
     </message>
 </context>
 <context>
     <name>TShockScreenForm</name>
     <message>
         <source>Game Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровой экран</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Close Game Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть окно игры</translation>
     </message>
 </context>
 <context>
     <name>TStreamURLForm</name>
     <message>
         <source>Open Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть адрес потока</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Type or Paste a valid media web address..</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите или вставьте правильный веб-адрес медиафайла..</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Unable to Save PlayList, its File Could Not be Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить плейлист, его файл не удалось прочитать: %1</translation>
     </message>
 </context>
 <context>
     <name>media</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожка %1</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source> Kb</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ</translation>
     </message>
     <message>
         <source> Mb</source>
-        <translation type="unfinished"></translation>
+        <translation> МБ</translation>
     </message>
     <message>
         <source>Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите..</translation>
     </message>
     <message>
         <source>Media Stopped..</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено..</translation>
     </message>
     <message>
         <source>Media Paused..</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза..</translation>
     </message>
     <message>
         <source>Media Playing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Играет..</translation>
     </message>
     <message>
         <source>Buffering..</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация..</translation>
     </message>
     <message>
         <source>Waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание..</translation>
     </message>
     <message>
         <source>Media Ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено..</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка..</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово..</translation>
     </message>
     <message>
         <source>Reconnecting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор связи..</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная</translation>
     </message>
 </context>
 <context>
     <name>rename</name>
     <message>
         <source>Format Rename All %1 Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отформатировать и переименовать все файлы (%1)?</translation>
     </message>
 </context>
 <context>
     <name>toolkit</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
-        <source>Picture is too large for this computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <source>Picture is too large for this computer's memory.</source>
+        <translation>Изображение слишком велико для памяти этого компьютера.</translation>
     </message>
 </context>
 <context>
     <name>viewers</name>
     <message>
         <source>Unable to Find Games Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница игр не найдена</translation>
     </message>
     <message>
         <source>Game is Not Available, Try Reinstalling Zarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра недоступна, попробуйте переустановить Zarvel</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ Please read this agreement before using the program. By installing, copying or u
 
 3. Media. The program plays, shows and renames files that belong to you or to others. Media played with the program remain the property of their owners; you alone are responsible for having the right to play, copy or rename them.
 
-4. Games. The games and movies reached from the program&apos;s Games page are the work of their own makers and are offered as they are.
+4. Games. The games and movies reached from the program's Games page are the work of their own makers and are offered as they are.
 
 5. No warranty. The program is provided as it is, without warranty of any kind, express or implied, including the warranties of fitness for a particular purpose and of freedom from faults.
 
@@ -23,754 +23,772 @@ Please read this agreement before using the program. By installing, copying or u
 7. Termination. This agreement ends by itself if you fail to keep its terms; you must then delete every copy of the program in your keeping.
 
 Thank you for choosing Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZARVEL KULLANICI LİSANS SÖZLEŞMESİ
+
+Lütfen programı kullanmadan önce bu sözleşmeyi okuyun. Zarvel'i kurarak, kopyalayarak veya kullanarak koşullarını kabul etmiş olursunuz.
+
+1. Kullanım. Zarvel'i evde ya da işte, istediğiniz sayıda bilgisayarda ücretsiz kullanabilirsiniz.
+
+2. Kopyalar. Her kopyanın eksiksiz ve değiştirilmemiş olması, bu sözleşmeyi içermesi ve ücretsiz verilmesi koşuluyla programı kopyalayabilir ve kopyalarını başkalarına verebilirsiniz.
+
+3. Medya. Program size veya başkalarına ait dosyaları oynatır, gösterir ve yeniden adlandırır. Programla oynatılan medya sahiplerinin malı olarak kalır; bunları oynatma, kopyalama veya yeniden adlandırma hakkına sahip olmaktan yalnızca siz sorumlusunuz.
+
+4. Oyunlar. Programın Oyunlar sayfasından erişilen oyunlar ve filmler kendi yapımcılarının eseridir ve olduğu gibi sunulur.
+
+5. Garanti yoktur. Program, belirli bir amaca uygunluk ve hatasızlık garantileri dahil, açık veya örtük hiçbir garanti olmaksızın olduğu gibi sağlanır.
+
+6. Sorumluluğun sınırlandırılması. Yazarlar, programın kullanımından veya kullanılamamasından doğan, sözleşmeden, haksız fiilden ya da başka bir nedenden kaynaklanan hiçbir talep, zarar veya diğer yükümlülükten, kaybolan dosyalar ve kaybolan zaman dahil, hiçbir durumda sorumlu tutulamaz.
+
+7. Sona erme. Koşullarına uymazsanız bu sözleşme kendiliğinden sona erer; bu durumda elinizdeki tüm program kopyalarını silmeniz gerekir.
+
+Zarvel'i seçtiğiniz için teşekkür ederiz.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Version: 8.0 - 10th year anniversary edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm: 8.0 - 10. yıl özel sürümü</translation>
     </message>
     <message>
         <source>Release Date: 2011</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayın tarihi: 2011</translation>
     </message>
     <message>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Click to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Açmak için tıklayın</translation>
     </message>
     <message>
         <source>Thank you for playing your media with Zarvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medyanızı Zarvel ile oynattığınız için teşekkürler.</translation>
     </message>
     <message>
         <source>Created By: The Zarvel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlayan: Zarvel geliştiricileri</translation>
     </message>
     <message>
         <source>Dedicated to: everyone who still keeps a music folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İthaf: hâlâ bir müzik klasörü tutan herkese</translation>
     </message>
 </context>
 <context>
     <name>TFLVForm</name>
     <message>
         <source>Zarvel FLV Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel FLV Oynatıcı</translation>
     </message>
     <message>
         <source>Unable to Find FLVPlayer Pluggin, re-install Zarvel to Fix problem..</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV oynatıcı eklentisi bulunamadı, sorunu gidermek için Zarvel'i yeniden kurun..</translation>
     </message>
 </context>
 <context>
     <name>TImageViewerForm</name>
     <message>
         <source>Zarvel - Image Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel - Resim Görüntüleyici</translation>
     </message>
     <message>
         <source>Use Left/Right Mouse Buttons for Next/Prev Image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki/önceki resim için sol/sağ fare düğmesi..</translation>
     </message>
     <message>
         <source>Close   </source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat   </translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>FullScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunlar</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan resmi</translation>
     </message>
     <message>
         <source>Double Click for Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran için çift tıklayın</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücüler</translation>
     </message>
     <message>
         <source>Recent Directorys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son klasörler:</translation>
     </message>
     <message>
         <source>        Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>        Masaüstü</translation>
     </message>
     <message>
         <source>        Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>        Belgeler</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörler</translation>
     </message>
     <message>
         <source>Build a PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesi</translation>
     </message>
     <message>
         <source>Close PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesini kapat</translation>
     </message>
     <message>
         <source> Drag Files From Here to There &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Dosyaları buradan oraya sürükleyin &gt;</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Volume level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa sar</translation>
     </message>
     <message>
         <source>Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki dosya</translation>
     </message>
     <message>
         <source>Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki dosya</translation>
     </message>
     <message>
         <source>Play All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyaları oynat</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Status icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum simgesi</translation>
     </message>
     <message>
         <source>Buffer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabellek durumu</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır..</translation>
     </message>
     <message>
         <source>Media Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya durumu</translation>
     </message>
     <message>
         <source>File Selected/Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosya/Sayı</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>Open URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres aç...</translation>
     </message>
     <message>
         <source>Load Audio CD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses CD'si yükle...</translation>
     </message>
     <message>
         <source>Load Video DVD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video DVD'si yükle...</translation>
     </message>
     <message>
         <source>Load Video VCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video CD'si yükle...</translation>
     </message>
     <message>
         <source>Exit          F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış          F4</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçenekler</translation>
     </message>
     <message>
         <source>Clear Directory History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör geçmişini temizle...</translation>
     </message>
     <message>
         <source>Clear URL History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres geçmişini temizle...</translation>
     </message>
     <message>
         <source>Minimize To System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem tepsisine küçült</translation>
     </message>
     <message>
         <source>Confirm Delete Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silmeyi onayla</translation>
     </message>
     <message>
         <source>Show Mini Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini denetimleri göster</translation>
     </message>
     <message>
         <source>Use Large Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük yazı kullan</translation>
     </message>
     <message>
         <source>Show PlayList</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesini göster</translation>
     </message>
     <message>
         <source>Always Start From the Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman baştan başla</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında...</translation>
     </message>
     <message>
         <source>Zarvel Homepage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel web sitesi...</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Zarvel HomePage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarvel web sitesi</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Refresh List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeyi yenile</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesine ekle</translation>
     </message>
     <message>
         <source>Rename Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları yeniden adlandır</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı çöp kutusuna taşı</translation>
     </message>
     <message>
         <source>Open Current Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli klasörü aç</translation>
     </message>
     <message>
         <source>Copy Path to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu panoya kopyala</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeyi yükle</translation>
     </message>
     <message>
         <source>Remove From List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeden kaldır</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü temizle</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
-        <source>No CD &apos;Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No CD 'Compact Disc' Found..</source>
+        <translation>CD 'Compact Disc' bulunamadı..</translation>
     </message>
     <message>
-        <source>No DVD &apos;Digital Video Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No DVD 'Digital Video Disc' Found..</source>
+        <translation>DVD 'Digital Video Disc' bulunamadı..</translation>
     </message>
     <message>
-        <source>No VCD &apos;Video Compact Disc&apos; Found..</source>
-        <translation type="unfinished"></translation>
+        <source>No VCD 'Video Compact Disc' Found..</source>
+        <translation>VCD 'Video Compact Disc' bulunamadı..</translation>
     </message>
     <message>
         <source>Delete File to Recycle Bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya çöp kutusuna taşınsın mı?</translation>
     </message>
     <message>
         <source>Unable to Delete File..</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silinemedi..</translation>
     </message>
     <message>
         <source>An Unexpected Error has Occured..</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen bir hata oluştu..</translation>
     </message>
     <message>
         <source>Directory Does Not Exist..</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör yok..</translation>
     </message>
     <message>
         <source>Clear Recent Directory List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Son klasörler listesi temizlensin mi?</translation>
     </message>
     <message>
         <source>%1 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya</translation>
     </message>
     <message>
         <source>%1/%2 File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 dosya</translation>
     </message>
     <message>
         <source>Clear Stream URL History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış adresi geçmişi temizlensin mi?</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>  (Resumed at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (%1 konumundan sürdürüldü)</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen dosya türü</translation>
     </message>
     <message>
         <source>Subtitles (%1);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar (%1);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Load Subtitle File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı dosyası yükle...</translation>
     </message>
     <message>
         <source>Subtitle Delay +0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı gecikmesi +0,1 sn</translation>
     </message>
     <message>
         <source>Subtitle Delay -0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı gecikmesi -0,1 sn</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha büyük</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük</translation>
     </message>
     <message>
         <source>Load Subtitle File</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı dosyası yükle</translation>
     </message>
     <message>
         <source>Unable to Load Subtitle File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazı dosyası yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlanıyor..</translation>
     </message>
     <message>
         <source>Please wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bekleyin..</translation>
     </message>
     <message>
         <source>An unexpected Error has occured, unable to play selected media..</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen bir hata oluştu, seçilen medya oynatılamıyor..</translation>
     </message>
 </context>
 <context>
     <name>TMiniControlForm</name>
     <message>
         <source>Mini Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini Denetim</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Durakla</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
 </context>
 <context>
     <name>TRenameForm</name>
     <message>
         <source>Unable to Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yeniden adlandırılamadı</translation>
     </message>
     <message>
         <source>Please Enter a Valid File Name..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen geçerli bir dosya adı girin..</translation>
     </message>
     <message>
         <source>Rename File?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yeniden adlandırılsın mı?</translation>
     </message>
     <message>
         <source>File Name Already Exists, Please use Different One..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya adı zaten var, lütfen başka bir ad kullanın..</translation>
     </message>
     <message>
-        <source>One or More, &apos;Auto Format Options&apos;, must be Selected First..</source>
-        <translation type="unfinished"></translation>
+        <source>One or More, 'Auto Format Options', must be Selected First..</source>
+        <translation>Önce 'Biçimlendirme Seçenekleri'nden en az biri seçilmelidir..</translation>
     </message>
     <message>
         <source>For System Safety, Zarvel Does not allow the Renaming of Files within the Windows Folder..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem güvenliği için Zarvel, Windows klasöründeki dosyaların yeniden adlandırılmasına izin vermez..</translation>
     </message>
     <message>
         <source>Action Canceled..</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem iptal edildi..</translation>
     </message>
     <message>
         <source>Finished Formatting All File Names..</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosya adları biçimlendirildi..</translation>
     </message>
     <message>
         <source>Rename File/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı (yeni bir ad yazın veya tüm adları düzenlemek için biçimlendirme seçeneklerini kullanın)</translation>
     </message>
     <message>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>To rename all files in the ListBox using the format options above, Press &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Listedeki tüm dosyaları yukarıdaki seçeneklerle yeniden adlandırın &gt;&gt;</translation>
     </message>
     <message>
         <source>Format All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü biçimle</translation>
     </message>
     <message>
         <source>Auto Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçimlendirme Seçenekleri</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerine:</translation>
     </message>
     <message>
-        <source>Convert &apos;And&apos; to Symbol</source>
-        <translation type="unfinished"></translation>
+        <source>Convert 'And' to Symbol</source>
+        <translation>'And' sözcüğünü simgeye çevir</translation>
     </message>
     <message>
-        <source>Convert Full Stops &apos;.&apos; to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Full Stops '.' to Spaces</source>
+        <translation>Noktaları '.' boşluğa çevir</translation>
     </message>
     <message>
         <source>Convert Brackets ( ) to Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Parantezleri ( ) boşluğa çevir</translation>
     </message>
     <message>
-        <source>Remove Other Symbols  &apos;  ` ! @ # $ % etc </source>
-        <translation type="unfinished"></translation>
+        <source>Remove Other Symbols  '  ` ! @ # $ % etc </source>
+        <translation>Diğer simgeleri kaldır  '  ` ! @ # $ % vb. </translation>
     </message>
     <message>
-        <source>Remove Apostrophes and Comas  &apos;,</source>
-        <translation type="unfinished"></translation>
+        <source>Remove Apostrophes and Comas  ',</source>
+        <translation>Kesme işaretlerini ve virgülleri kaldır  ',</translation>
     </message>
     <message>
-        <source>Separate Dashes  &apos;  -  &apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Separate Dashes  '  -  '</source>
+        <translation>Tireleri ayır  '  -  '</translation>
     </message>
     <message>
-        <source>Convert Underscores &apos;_&apos;  to Spaces</source>
-        <translation type="unfinished"></translation>
+        <source>Convert Underscores '_'  to Spaces</source>
+        <translation>Alt çizgileri '_' boşluğa çevir</translation>
     </message>
     <message>
         <source>Make First Character of each Word UpperCase</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sözcüğün ilk harfini büyük yap</translation>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçeneklerle önizle</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu değiştir:</translation>
     </message>
     <message>
         <source>Add This to Beginning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa ekle:</translation>
     </message>
 </context>
 <context>
     <name>TShockScreenForm</name>
     <message>
         <source>Game Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun Ekranı</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Close Game Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun penceresini kapat</translation>
     </message>
 </context>
 <context>
     <name>TStreamURLForm</name>
     <message>
         <source>Open Stream URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış Adresi Aç</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Type or Paste a valid media web address..</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli bir medya web adresi yazın veya yapıştırın..</translation>
     </message>
 </context>
 <context>
     <name>files</name>
     <message>
         <source>Unable to Save PlayList, its File Could Not be Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalma listesi kaydedilemedi, dosyası okunamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>media</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça %1</translation>
     </message>
 </context>
 <context>
     <name>playback</name>
     <message>
         <source> Kb</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source> Mb</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>Please Wait..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bekleyin..</translation>
     </message>
     <message>
         <source>Media Stopped..</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu..</translation>
     </message>
     <message>
         <source>Media Paused..</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı..</translation>
     </message>
     <message>
         <source>Media Playing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatılıyor..</translation>
     </message>
     <message>
         <source>Buffering..</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabellek..</translation>
     </message>
     <message>
         <source>Waiting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor..</translation>
     </message>
     <message>
         <source>Media Ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti..</translation>
     </message>
     <message>
         <source>Preparing..</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlanıyor..</translation>
     </message>
     <message>
         <source>Ready..</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır..</translation>
     </message>
     <message>
         <source>Reconnecting..</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor..</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
 </context>
 <context>
     <name>rename</name>
     <message>
         <source>Format Rename All %1 Files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyanın tümü biçimlendirilip yeniden adlandırılsın mı?</translation>
     </message>
 </context>
 <context>
     <name>toolkit</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Soru</translation>
     </message>
     <message>
-        <source>Picture is too large for this computer&apos;s memory.</source>
-        <translation type="unfinished"></translation>
+        <source>Picture is too large for this computer's memory.</source>
+        <translation>Resim, bu bilgisayarın belleği için çok büyük.</translation>
     </message>
 </context>
 <context>
     <name>viewers</name>
     <message>
         <source>Unable to Find Games Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunlar sayfası bulunamadı</translation>
     </message>
     <message>
         <source>Game is Not Available, Try Reinstalling Zarvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun kullanılamıyor, Zarvel'i yeniden kurmayı deneyin</translation>
     </message>
 </context>
 </TS>
