@@ -1,16 +1,25 @@
 #include "platform/web/FileServer.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
+#include <QSocketNotifier>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace web {
 
@@ -82,31 +91,138 @@ FileServer& FileServer::instance() {
 
 // The program's own files are resolved once, when the server starts.
 FileServer::FileServer()
-    : server_(new QTcpServer(this)),
-      programFiles_(resolveProgramFiles(
+    : programFiles_(resolveProgramFiles(
           QCoreApplication::applicationDirPath(),
           {QStringLiteral("FLVPlayer.swf"), QStringLiteral("Games"), QStringLiteral("ruffle")})) {
-  server_->listen(QHostAddress::LocalHost, 0);
-  connect(server_, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* socket = server_->nextPendingConnection()) {
-      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-        if (socket->property("answered").toBool()) return;
-        const QByteArray data = socket->peek(kHeadLimit);
-        const int end = data.indexOf("\r\n\r\n");
-        if (end < 0) {
-          if (data.size() >= kHeadLimit) socket->abort();
-          return;
-        }
-        socket->setProperty("answered", true);
-        answer(socket, socket->read(end + 4));
-      });
+  // At most a quarter of the descriptors the process may open.
+  struct rlimit files;
+  if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+    limits_.connections = int(qBound<rlim_t>(8, files.rlim_cur / 4, rlim_t(limits_.connections)));
+  spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 128) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    std::fprintf(stderr, "web engine: cannot serve pages on loopback: %s\n", std::strerror(errno));
+    return;
+  }
+  port_ = ntohs(address.sin_port);
+  accepting_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+  connect(accepting_, &QSocketNotifier::activated, this, &FileServer::acceptAll);
+}
+
+void FileServer::setLimits(const Limits& limits) { limits_ = limits; }
+
+void FileServer::acceptAll() {
+  // A bounded batch, so that a flood does not hold the event loop.
+  for (int n = 0; n < 64; ++n) {
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd >= 0) {
+      take(fd);
+      continue;
     }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if ((errno == EMFILE || errno == ENFILE) && spare_ >= 0) {
+      // No descriptor left: the spare one takes the connection off the
+      // queue and closes it, so the notifier does not fire for it forever.
+      ::close(spare_);
+      const int dropped = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (dropped >= 0) ::close(dropped);
+      spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (dropped >= 0) continue;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      // Still failing: listen again a moment later rather than spin.
+      accepting_->setEnabled(false);
+      QTimer::singleShot(100, accepting_, [this] { accepting_->setEnabled(true); });
+    }
+    return;
+  }
+}
+
+void FileServer::take(int fd) {
+  if (int(sockets_.size()) >= limits_.connections) {
+    // Full: the oldest connection that has not named an open origin makes
+    // room; if every one has, the new one is refused.
+    const auto it = std::find_if(sockets_.begin(), sockets_.end(), [](const auto& s) { return s.second.isEmpty(); });
+    if (it == sockets_.end()) {
+      ::close(fd);
+      return;
+    }
+    drop(it->first);
+  }
+  auto* socket = new QTcpSocket(this);
+  if (!socket->setSocketDescriptor(fd)) {
+    ::close(fd);
+    delete socket;
+    return;
+  }
+  sockets_.append({socket, QString()});
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+  connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { readHead(socket); });
+  QTimer::singleShot(limits_.headMs, socket, [this, socket] {
+    if (!socket->property("answered").toBool()) drop(socket);
   });
 }
 
+void FileServer::forget(QTcpSocket* socket) {
+  sockets_.removeIf([socket](const auto& s) { return s.first == socket; });
+}
+
+void FileServer::drop(QTcpSocket* socket) {
+  forget(socket);
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
+void FileServer::readHead(QTcpSocket* socket) {
+  if (socket->property("answered").toBool()) return;
+  const auto held = std::find_if(sockets_.begin(), sockets_.end(), [socket](const auto& s) { return s.first == socket; });
+  if (held == sockets_.end()) return;
+  const QByteArray data = socket->peek(kHeadLimit);
+  if (held->second.isEmpty()) {
+    // The request line, then the Host line the engine always sends first:
+    // a connection is kept past them only for an open origin.
+    const int first = data.indexOf("\r\n");
+    const int second = first < 0 ? -1 : data.indexOf("\r\n", first + 2);
+    if (second < 0) {
+      if (data.size() >= kHeadLimit) drop(socket);
+      return;
+    }
+    const QByteArray line = data.mid(first + 2, second - first - 2);
+    const int colon = line.indexOf(':');
+    const QString host = QString::fromLatin1(line.mid(colon + 1).trimmed()).toLower();
+    if (colon <= 0 || line.left(colon).trimmed().toLower() != "host" || !origins_.contains(host)) {
+      drop(socket);
+      return;
+    }
+    const auto same = std::count_if(sockets_.cbegin(), sockets_.cend(), [&](const auto& s) { return s.second == host; });
+    if (same >= limits_.perOrigin) {
+      forget(socket);
+      socket->disconnect(this);
+      refuse(socket, 503, "Service Unavailable");
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      QTimer::singleShot(limits_.headMs, socket, &QObject::deleteLater);
+      return;
+    }
+    held->second = host;
+  }
+  const int end = data.indexOf("\r\n\r\n");
+  if (end < 0) {
+    if (data.size() >= kHeadLimit) drop(socket);
+    return;
+  }
+  socket->setProperty("answered", true);
+  answer(socket, socket->read(end + 4));
+}
+
 QUrl FileServer::openOrigin(const LocalAccess& access, const QString& page) {
-  const QUrl origin = newOrigin(server_->serverPort());
+  const QUrl origin = newOrigin(port_);
   origins_.insert(origin.authority(), Origin{access, page.toUtf8()});
   return origin;
 }
