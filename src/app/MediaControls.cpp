@@ -1,18 +1,23 @@
 #include "app/MediaControls.h"
 
 #include <QDateTime>
+#include <QFuture>
+#include <QPromise>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <limits>
 
 #include "app/AfterModal.h"
+#include "app/CoverArtFile.h"
 #include "app/DesktopEntry.h"
 #include "app/KeyRules.h"
 #include "app/MainUnit.h"
 #include "app/TrackTags.h"
 #include "platform/media/WindowsMediaPlayer.h"
+#include "platform/shell/DataLocation.h"
 #include "platform/toolkit/FileCtrl.h"
 
 namespace app {
@@ -88,10 +93,11 @@ void MediaControls::refresh() {
   s.artists = tags.artists;
   s.album = tags.album;
   s.trackNumber = tags.trackNumber;
-  // Looked for once per media: a few names beside the file, not its folder.
+  // Looked for once per media, off this thread; published when found.
   if (url != coverOf_) {
     coverOf_ = url;
-    cover_ = coverBeside(url);
+    cover_.clear();
+    lookForCover(url);
   }
   s.artUrl = cover_;
   const double length = player->currentMedia.duration();
@@ -119,6 +125,30 @@ void MediaControls::refresh() {
     poll_->stop();
   else if (!poll_->isActive())
     poll_->start();
+}
+
+void MediaControls::lookForCover(const QString& url) {
+  ++*coverSearch_;
+  if (url.isEmpty() || url.contains(QLatin1String("://"))) return;
+  // Embedded pictures go to the user's runtime folder, never the program's.
+  if (coverFolder_.isEmpty()) {
+    const QString probe = shell::dataFilePath(QString(), QStringLiteral("cover"), shell::DataKind::Runtime);
+    coverFolder_ = probe.left(probe.lastIndexOf(u'/'));
+  }
+  auto promise = std::make_shared<QPromise<QString>>();
+  QFuture<QString> found = promise->future();
+  promise->start();
+  QThreadPool::globalInstance()->start(
+      [promise, url, folder = coverFolder_, search = coverSearch_, mine = coverSearch_->load()] {
+        // A search that another media has replaced while it waited is not made.
+        promise->addResult(*search == mine ? coverArtUrl(url, folder) : QString());
+        promise->finish();
+      });
+  found.then(this, [this, url](const QString& art) {
+    if (url != coverOf_ || art.isEmpty()) return;  // the player has moved on
+    cover_ = art;
+    refresh();
+  });
 }
 
 void MediaControls::later(void (TMainForm::*handler)()) { QTimer::singleShot(0, form_, handler); }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <atomic>
+#include <memory>
 
 #include "platform/shell/MediaControlsBus.h"
 
@@ -49,12 +51,16 @@ class MediaControls : public QObject, public shell::MediaCommands {
   void later(void (TMainForm::*handler)());
   // The same, for a command that opens media: not while a modal window is open.
   void afterModal(void (TMainForm::*handler)());
+  // Finds the cover of a local file on a worker thread.
+  void lookForCover(const QString& url);
   TMainForm* form_;
   shell::MediaControlsBus* bus_;
   QTimer* poll_;
   qint64 lastPosition_ = 0;
   QElapsedTimer sinceLast_;
   QString coverOf_, cover_;  // the media the cover was looked for, and what was found
+  QString coverFolder_;      // where embedded pictures are written
+  std::shared_ptr<std::atomic<quint64>> coverSearch_ = std::make_shared<std::atomic<quint64>>(0);
 };
 
 }  // namespace app

@@ -2,7 +2,9 @@
 # The desktop's media controls, through playerctl on a private session bus:
 # the status, play-pause (the state follows), the metadata (title and
 # length), a position (the time moves on from there), the volume and the next
-# file; a tagged song's title, artist, album, track and the cover beside it.
+# file; a tagged song's title, artist, album, track and the cover beside it;
+# a song's embedded cover, which wins over the one beside, written out to the
+# runtime folder with the picture's own bytes.
 set -u
 [ -n "${ZARVEL_SESSION_BUS:-}" ] || exec env ZARVEL_SESSION_BUS=1 dbus-run-session -- "$0" "$@"
 . "$(dirname "$0")/lib/common.sh"
@@ -69,4 +71,20 @@ expect "Quiet Hours" metadata xesam:album
 expect 3 metadata xesam:trackNumber
 expect "file://$WORK/album/cover.jpg" metadata mpris:artUrl
 pc metadata >"$SHOTS/mpris-metadata.txt"
+
+# The same folder, a song carrying its own cover: that one is shown.
+convert -size 48x48 xc:purple "$WORK/embedded.png" || fail "convert embedded cover"
+ffmpeg -v error -y -f lavfi -i "sine=frequency=660:duration=20" -i "$WORK/embedded.png" -map 0 -map 1 \
+  -c:a libmp3lame -c:v copy -id3v2_version 3 -disposition:v attached_pic -metadata title="Own Cover" \
+  "$WORK/album/04 own.mp3" || fail "ffmpeg song with a cover"
+pc open "file://$WORK/album/04%20own.mp3"
+expect "Own Cover" metadata xesam:title
+for _ in $(seq 50); do
+  art=$(pc metadata mpris:artUrl)
+  case $art in "file://$XDG_RUNTIME_DIR/zarvel/cover-"*.png) break ;; esac
+  sleep 0.1
+done
+case $art in "file://$XDG_RUNTIME_DIR/zarvel/cover-"*.png) ;; *) fail "the embedded cover's address: '$art'" ;; esac
+cmp -s "${art#file://}" "$WORK/embedded.png" || fail "$art does not hold the embedded picture"
+pc metadata >>"$SHOTS/mpris-metadata.txt"
 echo "ok: screenshots in $SHOTS"

@@ -5,7 +5,9 @@
 // through the player on libmpv, data files through the data-file reader.
 // Every file must end in a picture, a playing or ended state, or the kind's
 // error, within its time, with the event loop running throughout; the
-// sanitizer build runs the same test. The table of outcomes is printed.
+// sanitizer build runs the same test. Every media file is also searched for
+// an embedded cover, as the media controls do, beside files whose pictures
+// lie about their sizes. The table of outcomes is printed.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -23,12 +25,14 @@
 #include <QWidget>
 
 #include "MediaCorpus.h"
+#include "app/CoverArtFile.h"
 #include "files/PlaylistFile.h"
 #include "platform/media/PlayState.h"
 #include "platform/media/WindowsMediaPlayer.h"
 #include "platform/toolkit/Picture.h"
 #include "platform/toolkit/TextFile.h"
 #include "playback/MediaRules.h"
+#include "support/CoverFixtures.h"
 #include "support/TestSupport.h"
 #include "viewers/ImageFit.h"
 
@@ -194,6 +198,28 @@ TEST(HostileFilesTest, EveryFileEndsInItsKindsResultWithinItsTime) {
     }
     add("random" + e, randomBytes(random, 3000), "random", Kind::Media);
   }
+  {
+    // Covers whose sizes lie: past the tag, the block, the atom, the file.
+    using namespace coverfixtures;
+    const QByteArray picture = jpeg(2000);
+    QByteArray frameHuge = id3(3, frame23("APIC", apic(3, picture)));
+    for (int i : {14, 15, 16, 17}) frameHuge[i] = char(0xff);
+    QByteArray mimeHuge = flacPicture(3, picture);
+    mimeHuge.replace(4, 4, be(0xffffffff, 4));
+    QByteArray moovHuge = mp4(picture);
+    moovHuge.replace(moovHuge.indexOf("moov") - 4, 4, be(0xffffffff, 4));
+    const QByteArray mp3 = id3(4, frame24("APIC", apic(3, picture))) + mpegAudio();
+    const QByteArray flacFile = flac({flacBlock(6, flacPicture(3, picture))});
+    const QByteArray m4a = mp4(picture);
+    add("cover-frame-huge.mp3", frameHuge + mpegAudio(), "lying cover", Kind::Media);
+    add("cover-tag-past-end.mp3", id3(3, frame23("APIC", apic(3, picture)), 0, 1 << 20).left(500),
+        "lying cover", Kind::Media);
+    add("cover-cut.mp3", mp3.left(mp3.size() / 2), "lying cover", Kind::Media);
+    add("cover-mime-huge.flac", flac({flacBlock(6, mimeHuge)}), "lying cover", Kind::Media);
+    add("cover-cut.flac", flacFile.left(flacFile.size() / 2), "lying cover", Kind::Media);
+    add("cover-moov-huge.m4a", moovHuge, "lying cover", Kind::Media);
+    add("cover-cut.m4a", m4a.left(m4a.size() - 400), "lying cover", Kind::Media);
+  }
   for (const char* name : {"PlayList.zrpl", "Options.ini"}) {
     add(name, {}, "zero-byte", Kind::DataFile);
     add(name, randomBytes(random, 3000), "random", Kind::DataFile);
@@ -225,6 +251,7 @@ TEST(HostileFilesTest, EveryFileEndsInItsKindsResultWithinItsTime) {
   QObject::connect(player, &media::TWindowsMediaPlayer::OnStatusChange, [&] { states << player->playState(); });
   window.show();
 
+  QDir().mkpath(dir.path() + "/covers");
   QMap<QString, int> outcomes;  // "kind what result" -> count
   int hangs = 0;
   for (const Hostile& h : corpus) {
@@ -250,6 +277,11 @@ TEST(HostileFilesTest, EveryFileEndsInItsKindsResultWithinItsTime) {
           8000);
       result = !errors.isEmpty() ? "media error" : settled ? "played" : "no end";
       if (!settled) ++hangs, ADD_FAILURE() << h.path.toStdString() << " never played nor failed";
+      QElapsedTimer cover;
+      cover.start();
+      if (!app::coverArtUrl(h.path, dir.path() + "/covers").isEmpty()) result += ", cover";
+      if (cover.elapsed() > 1000)
+        ++hangs, ADD_FAILURE() << h.path.toStdString() << " cover took " << cover.elapsed();
       // The next file starts from a stopped player, with this one's events
       // all delivered.
       player->controls.stop();
