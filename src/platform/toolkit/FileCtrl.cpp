@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +16,7 @@
 #include "platform/shell/MountTable.h"
 #include "platform/toolkit/FileCtrlModels.h"
 #include "platform/toolkit/FileListing.h"
+#include "platform/toolkit/FolderRowDelegate.h"
 
 namespace toolkit {
 
@@ -34,23 +34,6 @@ bool pathIsUnder(const QString& path, const QString& root) {
     return path.startsWith(root, kPathCase) || path.compare(root.chopped(1), kPathCase) == 0;
   return path.compare(root, kPathCase) == 0 || path.startsWith(root + u'/', kPathCase);
 }
-
-// Indents each folder by its depth, so the chain reads as a path.
-class FolderIndentDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem shifted(option);
-    shifted.rect.setLeft(shifted.rect.left() + indent(index));
-    QStyledItemDelegate::paint(painter, shifted, index);
-  }
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
-  }
-
- private:
-  static int indent(const QModelIndex& index) { return 10 * index.data(kFolderLevelRole).toInt(); }
-};
 
 }  // namespace
 
@@ -122,7 +105,7 @@ void TDriveComboBox::driveActivated(int index) {
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent), model_(new Model(this)) {
   setModel(model_);
-  setItemDelegate(new FolderIndentDelegate(this));
+  setItemDelegate(new FolderRowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);

@@ -1,5 +1,6 @@
 #include "platform/toolkit/FileCtrlModels.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QMimeData>
 #include <QStyle>
@@ -68,6 +69,10 @@ void TFileListBox::Model::setNames(FileNameList names) {
   beginResetModel();
   names_ = std::move(names);
   endResetModel();
+  // A shown list lays its rows out now rather than from the event loop, so
+  // that the paint which shows the folder change shows its files, not an
+  // empty list first and the files one paint later.
+  if (auto* view = static_cast<QAbstractItemView*>(parent()); view->isVisible()) view->doItemsLayout();
   // The names' own pages went back with them; what the view and the read of
   // a long folder took from the heap is handed back once the view has let
   // go of its rows' layout too.

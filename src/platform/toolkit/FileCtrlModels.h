@@ -9,6 +9,7 @@
 
 #include "platform/toolkit/FileCtrl.h"
 #include "platform/toolkit/FileNameList.h"
+#include "platform/toolkit/FolderRowDelegate.h"  // kFolderLevelRole
 
 namespace toolkit {
 
@@ -42,9 +43,6 @@ class TFileListBox::Model : public QAbstractListModel {
   mutable QIcon glyph_;  // one icon shared by every row, looked up when first drawn
   bool showGlyphs_ = true;
 };
-
-// The folder list's role holding an entry's depth below the root.
-constexpr int kFolderLevelRole = Qt::UserRole + 1;
 
 class TDirectoryListBox::Model : public QAbstractListModel {
  public:
