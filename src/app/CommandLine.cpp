@@ -91,8 +91,10 @@ CommandLine parseCommandLine(const QStringList& args) {
 
 QString usageText() {
   return QStringLiteral(
-      "Usage: zarvel [OPTION] [FILE]\n"
-      "Plays FILE, a path or a file:// address; a player already running opens it.\n"
+      "Usage: zarvel [OPTION] [FILE|FOLDER|URI...]\n"
+      "Plays the files given in turn (paths or file:// addresses; a playlist plays\n"
+      "its entries), or a folder's first media file; a player already running\n"
+      "opens them.\n"
       "\n"
       "  -h, --help     show this help and exit\n"
       "      --version  show the version and exit\n");

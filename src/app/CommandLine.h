@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: --help, --version, an optional file (a path or
-// a file:// address), and the toolkit's own options, which pass through.
+// The program's command line: --help, --version, files and folders (paths or
+// file:// addresses), and the toolkit's own options, which pass through.
 
 #include <QString>
 #include <QStringList>

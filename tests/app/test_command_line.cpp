@@ -51,5 +51,6 @@ TEST(CommandLine, AnUnknownOptionIsNamedOnOneLine) {
   const CommandLine line = app::parseCommandLine({"zarvel", "--bogus"});
   EXPECT_EQ(line.error, "zarvel: unknown option '--bogus'");
   EXPECT_FALSE(line.error.contains('\n'));
-  EXPECT_TRUE(app::usageText().startsWith("Usage: zarvel "));
+  // The usage names several files and folders.
+  EXPECT_TRUE(app::usageText().startsWith("Usage: zarvel [OPTION] [FILE|FOLDER|URI...]\n"));
 }
