@@ -34,8 +34,11 @@ void onSignal(int number) {
   errno = saved;
 }
 
-std::mutex watchLock;
-std::condition_variable watchEnd;
+// Never destroyed: the process may end (exit() from any thread) while the
+// watch waits on them, and a condition variable's destructor waits for its
+// waiters.
+std::mutex& watchLock = *new std::mutex;
+std::condition_variable& watchEnd = *new std::condition_variable;
 bool watchStopped = false;
 
 // Waits, off the event loop, for a signal: a program whose event loop is
