@@ -3,8 +3,8 @@
 # make deb               the Debian package, $(BUILD)/zarvel_<version>_<arch>.deb, installed with
 #                        apt install ./zarvel_*.deb in $(BUILD)
 # make screenshots       the metainfo's screenshots of the real program, in $(BUILD)/screenshots
-# make sanitize          the unit tests and the hostile corpus in a build with AddressSanitizer and
-#                        UndefinedBehaviorSanitizer, in its own folder ($(BUILD)-sanitize)
+# make sanitize          the unit tests, the hostile corpus and a run of the program in a build with
+#                        AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder ($(BUILD)-sanitize)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs the unit tests, the hostile corpus among them, in a build made with
-# AddressSanitizer and UndefinedBehaviorSanitizer (make sanitize). Every
-# process writes its reports to one folder, the metafile converter the tests
-# start included; the run fails when any test fails or any report was written.
-# The whole-program tests and the fuzzers' brief runs are left to `make test`
+# AddressSanitizer and UndefinedBehaviorSanitizer (make sanitize), then the
+# program itself through a session of its own (program.sh). Every process
+# writes its reports to one folder, the metafile converter included; the run
+# fails when any test fails or any report was written. The other
+# whole-program tests and the fuzzers' brief runs are left to `make test`
 # (the fuzzers are sanitized builds of their own).
 # Usage: tests/sanitize/run.sh <sanitizer-build-dir> [jobs]
 set -eu
@@ -18,6 +19,7 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
 status=0
 (cd "$build" && ctest -j "$jobs" --output-on-failure -E '^e2e_|_fuzz_brief$') || status=1
+sh "$here/program.sh" "$build/zarvel/zarvel" "$reports" || status=1
 if [ -n "$(ls -A "$reports")" ]; then
   echo "sanitizer reports:"
   for f in "$reports"/*; do echo "== $f"; cat "$f"; done
