@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QEvent>
 #include <QMimeData>
 #include <QStyle>
 #include <QTimer>
@@ -23,6 +24,22 @@ void giveBackFreeHeap() {
 }
 
 // --- file list ---------------------------------------------------------------
+
+TFileListBox::Model::Model(QAbstractItemView* view) : QAbstractListModel(view) { view->installEventFilter(this); }
+
+bool TFileListBox::Model::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    watched->removeEventFilter(this);
+    // The glyph is read from the icon theme on disk: once the list is shown,
+    // while the program waits for the user, rather than as the first folder
+    // of files is drawn.
+    QTimer::singleShot(0, this, [this] {
+      const auto* view = static_cast<const QAbstractItemView*>(parent());
+      if (showGlyphs_) glyph().pixmap(view->iconSize(), view->devicePixelRatioF());
+    });
+  }
+  return false;
+}
 
 int TFileListBox::Model::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(names_.size());

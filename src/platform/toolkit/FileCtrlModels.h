@@ -2,6 +2,7 @@
 // The models behind the folder list and the file list: no item object per
 // entry; the file list keeps its names as bytes in one block (FileNameList).
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QStringList>
@@ -18,7 +19,7 @@ void giveBackFreeHeap();
 
 class TFileListBox::Model : public QAbstractListModel {
  public:
-  using QAbstractListModel::QAbstractListModel;
+  explicit Model(QAbstractItemView* view);
   // From this many entries a list dropped hands its memory back.
   static constexpr qsizetype kLongList = 20000;
 
@@ -36,11 +37,14 @@ class TFileListBox::Model : public QAbstractListModel {
   void removeAt(int row);
   void setShowGlyphs(bool on);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   const QIcon& glyph() const;
 
   FileNameList names_;   // entries read from the folder get the glyph
-  mutable QIcon glyph_;  // one icon shared by every row, looked up when first drawn
+  mutable QIcon glyph_;  // one icon shared by every row, looked up once the list is shown
   bool showGlyphs_ = true;
 };
 
