@@ -183,8 +183,10 @@ bool FileNameList::append(QByteArrayView name, bool fromFolder) {
 void FileNameList::sort() {
   const auto less = [this](const Entry& a, const Entry& b) { return entryLess(a, b); };
   const std::size_t n = entries_.size();
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  if (n < 50000 || threads == 1) {
+  // The processor count is read from the system each time: only asked for
+  // a list long enough to be sorted in pieces.
+  const unsigned threads = n < 50000 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  if (threads == 1) {
     std::sort(entries_.begin(), entries_.end(), less);
     return;
   }
