@@ -25,7 +25,9 @@ void giveBackFreeHeap() {
 
 // --- file list ---------------------------------------------------------------
 
-TFileListBox::Model::Model(QAbstractItemView* view) : QAbstractListModel(view) { view->installEventFilter(this); }
+TFileListBox::Model::Model(QAbstractItemView* view) : QAbstractListModel(view) {
+  view->installEventFilter(this);
+}
 
 bool TFileListBox::Model::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
