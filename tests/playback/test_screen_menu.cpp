@@ -92,8 +92,9 @@ TEST_F(ScreenMenuTest, ThePopupListsTheTracksOfTheFilePlayingAndSwitchesThem) {
 
 TEST_F(ScreenMenuTest, KeysOnTheScreenCycleTheTracksAndStepTheSpeed) {
   start();
+  // Long enough to be still playing on a loaded machine when the last key comes.
   const QString film = media() + "/film.mkv";
-  ASSERT_TRUE(testsupport::makeTrackedVideo(film, 6));
+  ASSERT_TRUE(testsupport::makeTrackedVideo(film, 60));
   ASSERT_TRUE(play(film));
   // The default English tracks chosen and listed as chosen.
   ASSERT_TRUE(waitUntil([&] {
