@@ -88,6 +88,11 @@ struct TWindowsMediaPlayer::Impl {
 
   detail::TrackList trackList;  // as mpv last listed it
   void setTracks(const detail::TrackList& list);
+  // A choice of track asked of mpv and not yet in its list (-1: none asked;
+  // 0: no track): the list shows it meanwhile, so that a key cycling the
+  // tracks goes on from it even when a list made before it arrives late.
+  int64_t pendingAudio = -1, pendingSubtitle = -1;
+  void tracksListed(detail::TrackList list);
 
   double speed = 1;
   double subDelay = 0;

@@ -291,7 +291,7 @@ void TWindowsMediaPlayer::Impl::handle(const mpv_event& e) {
         break;
       }
       if (e.reply_userdata == kTrackList) {
-        setTracks(
+        tracksListed(
             p->format == MPV_FORMAT_NODE
                 ? detail::parseTrackList(detail::nodeToVariant(*static_cast<mpv_node*>(p->data)).toList())
                 : detail::TrackList());
@@ -424,6 +424,7 @@ void TWindowsMediaPlayer::Impl::load() {
   subtitlesIssued = false;
   subDelay = 0;
   subScale = 1;
+  pendingAudio = pendingSubtitle = -1;
   setTracks({});
   if (plan.failed || entries.size() != plan.entries.size()) {
     // Whatever was playing goes: the control holds the failed item now.

@@ -40,6 +40,27 @@ void TWindowsMediaPlayer::Impl::setTracks(const detail::TrackList& list) {
   emit q->OnTracksChange();
 }
 
+namespace {
+// Shows `pending` (when asked) as the chosen track; forgets it once mpv's own
+// list chooses it.
+void showPending(QList<Track>& tracks, int64_t& pending) {
+  if (pending < 0) return;
+  const bool listed = std::all_of(tracks.begin(), tracks.end(),
+                                  [&](const Track& t) { return t.selected == (t.id == pending); });
+  if (listed) {
+    pending = -1;
+    return;
+  }
+  for (Track& t : tracks) t.selected = t.id == pending;
+}
+}  // namespace
+
+void TWindowsMediaPlayer::Impl::tracksListed(detail::TrackList list) {
+  showPending(list.audio, pendingAudio);
+  showPending(list.subtitles, pendingSubtitle);
+  setTracks(list);
+}
+
 void TWindowsMediaPlayer::setOpenExtras(const OpenExtras& extras) { d_->nextExtras = extras; }
 
 // The tracks as mpv last listed them; asking mpv would wait on its core.
@@ -51,11 +72,9 @@ QList<Track> TWindowsMediaPlayer::tracks(Track::Kind kind) const {
 void TWindowsMediaPlayer::selectTrack(Track::Kind kind, int64_t id) {
   if (!d_->tracker.open()) return;
   d_->setAsync(kind == Track::Kind::Audio ? "aid" : "sid", id > 0 ? QByteArray::number(id) : "no");
-  // The choice shows at once, so that a second press of a key that cycles
-  // the tracks goes on from it before mpv has listed it.
-  detail::TrackList list = d_->trackList;
-  for (Track& t : kind == Track::Kind::Audio ? list.audio : list.subtitles) t.selected = t.id == id;
-  d_->setTracks(list);
+  // The choice shows at once, until mpv lists it.
+  (kind == Track::Kind::Audio ? d_->pendingAudio : d_->pendingSubtitle) = qMax<int64_t>(0, id);
+  d_->tracksListed(d_->trackList);
 }
 
 void TWindowsMediaPlayer::addSubtitleFile(const QString& path) {
