@@ -169,13 +169,13 @@ TEST_F(LocalAccessTest, TheServerAnswersOnlyItsOriginsAndOnlyWithWhatTheyAllow) 
   EXPECT_EQ(get(port, host, path("/games/") + "%2E%2E/outside.txt").first, "HTTP/1.1 404 Not Found");
   EXPECT_EQ(get(port, host, path("/games/fifo.txt")).first, "HTTP/1.1 404 Not Found");
   EXPECT_EQ(get(port, host, "/?web").first, "HTTP/1.1 404 Not Found");  // no web address given
-  // Another token, or none, reaches nothing; a closed origin neither.
+  // Another token, or none, reaches nothing (the connection is closed
+  // unanswered); a closed origin neither.
   const QByteArray other = web::newOrigin(port).authority().toLatin1();
-  EXPECT_EQ(get(port, other, path("/games/a.swf")).first, "HTTP/1.1 404 Not Found");
-  EXPECT_EQ(get(port, "127.0.0.1:" + QByteArray::number(port), path("/games/a.swf")).first,
-            "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, other, path("/games/a.swf")).first, "");
+  EXPECT_EQ(get(port, "127.0.0.1:" + QByteArray::number(port), path("/games/a.swf")).first, "");
   server.closeOrigin(origin);
-  EXPECT_EQ(get(port, host, path("/games/a.swf")).first, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(get(port, host, path("/games/a.swf")).first, "");
 }
 
 }  // namespace
