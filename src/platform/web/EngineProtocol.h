@@ -27,6 +27,7 @@ enum Op : int {
   Answer,      // view, request, allowed
   Reparent,    // view, its new parent window id (the old one is gone)
   Windowed,    // view: the page leaves full screen
+  Reach,       // view, a loopback origin, the further origins its pages may reach
   // From the engine.
   Hello = 32,     // 0, the token the program gave the process
   Embedded,       // view, the page's window id

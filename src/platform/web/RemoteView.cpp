@@ -100,8 +100,16 @@ void RemoteView::load(const QUrl& url) {
 
 QUrl RemoteView::serve(const LocalAccess& access, const QString& page) {
   FileServer& server = FileServer::instance();
-  if (!origin_.isEmpty()) server.closeOrigin(origin_);
+  EngineProcess& engine = EngineProcess::instance();
+  if (!origin_.isEmpty()) {
+    server.closeOrigin(origin_);
+    engine.send({protocol::Reach, id_, origin_, QStringList()});
+  }
   origin_ = server.openOrigin(access, page);
+  // Local content reaches its own origin only; a fetched web address's
+  // origin as well.
+  const QStringList others = isWebAddress(access.webAddress) ? QStringList{access.webAddress} : QStringList();
+  if (!others.isEmpty()) engine.send({protocol::Reach, id_, origin_, others});
   return origin_;
 }
 

@@ -49,11 +49,18 @@ QString ruffleConfigScript(const RuffleSetup& setup) {
                            "/[.*+?^${}()|[\\]\\\\\\/]/g, \"\\\\$&\") + \"$\"), "
                            "new URL(\"/?web\", location.href).href]]")
                 .arg(jsString(setup.webAddress));
+  // A local movie opens no address and reaches no script of the page (the
+  // engine also holds its requests to its own origin); a movie from the web
+  // uses the network as Flash let it.
+  const QString network = setup.webAddress.isEmpty()
+                              ? QStringLiteral(", allowNetworking: \"internal\", openUrlMode: \"deny\", "
+                                               "allowScriptAccess: false")
+                              : QString();
   return QStringLiteral(
              "window.RufflePlayer = window.RufflePlayer || {};\n"
              "window.RufflePlayer.config = Object.assign(window.RufflePlayer.config || {}, {"
-             "publicPath: %1, autoplay: \"on\", unmuteOverlay: \"hidden\", splashScreen: false%2});\n")
-      .arg(jsString(folderPath(setup.folder)), rewrite);
+             "publicPath: %1, autoplay: \"on\", unmuteOverlay: \"hidden\", splashScreen: false%2%3});\n")
+      .arg(jsString(folderPath(setup.folder)), rewrite, network);
 }
 
 QString ruffleInjectionScript(const RuffleSetup& setup) {

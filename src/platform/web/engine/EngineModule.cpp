@@ -40,8 +40,12 @@ class View : public web::EngineView {
   QUrl url() const override { return page_->url(); }
   QUrl serve(const web::LocalAccess& access, const QString& page) override {
     web::FileServer& server = web::FileServer::instance();
-    if (!origin_.isEmpty()) server.closeOrigin(origin_);
+    if (!origin_.isEmpty()) {
+      server.closeOrigin(origin_);
+      engine::setReach(origin_, {});
+    }
     origin_ = server.openOrigin(access, page);
+    if (web::isWebAddress(access.webAddress)) engine::setReach(origin_, {access.webAddress});
     return origin_;
   }
   void setDocumentReadyScript(const QString& name, const QString& source) override {

@@ -13,9 +13,11 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include "platform/web/engine/ChromiumSwitches.h"
+#include "platform/web/engine/NetworkReach.h"
 
 // Qt's global share context, exported by QtGui without a public header.
 // The engine needs it; Qt makes it at start-up only when asked before the
@@ -31,6 +33,19 @@ namespace {
 // deleted when the engine is given back, which ends its processes.
 QWebEngineProfile* engineProfile = nullptr;
 int livePages = 0;
+QHash<QString, QStringList> reach;  // by originKey
+
+// Every request of every page, in the engine's browser process, before it
+// goes out: local content reaches no network address (NetworkReach.h).
+class Guard : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    const QUrl from = info.initiator().isValid() && !info.initiator().host().isEmpty() ? info.initiator()
+                                                                                       : info.firstPartyUrl();
+    if (!requestAllowed(reach, from, info.requestUrl())) info.block(true);
+  }
+};
 
 }  // namespace
 
@@ -85,7 +100,10 @@ class Page : public QWebEnginePage {
 PageView::PageView(QWidget* parent) : QWidget(parent) {
   prepareEngine();
   ++livePages;
-  if (!engineProfile) engineProfile = new QWebEngineProfile;
+  if (!engineProfile) {
+    engineProfile = new QWebEngineProfile;
+    engineProfile->setUrlRequestInterceptor(new Guard(engineProfile));
+  }
   view_ = new QWebEngineView(this);
   page_ = new Page(this, view_);
   // No page reads local files by itself: what a page may read is served
@@ -142,6 +160,13 @@ void PageView::setPageBackground(const QColor& colour) { page_->setBackgroundCol
 void PageView::exitFullScreen() { page_->triggerAction(QWebEnginePage::ExitFullScreen); }
 
 QWidget* PageView::input() const { return view_->focusProxy() ? view_->focusProxy() : view_; }
+
+void setReach(const QUrl& origin, const QStringList& others) {
+  QStringList keys;
+  for (const QString& other : others) keys << originKey(QUrl(other));
+  if (keys.isEmpty()) reach.remove(originKey(origin));
+  else reach.insert(originKey(origin), keys);
+}
 
 void releaseProfile() {
   if (livePages > 0 || !engineProfile) return;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -52,6 +53,10 @@ class PageView : public QWidget {
   QWebEngineView* view_;
   Page* page_;
 };
+
+// Lets pages of the program's loopback origin reach the further origins
+// given (NetworkReach.h); none, the default, holds them to their own.
+void setReach(const QUrl& origin, const QStringList& others);
 
 // Deletes the profile once no page is left, which ends the engine's processes.
 void releaseProfile();

@@ -192,6 +192,7 @@ class Client : public QObject {
         else page->input()->clearFocus();
         break;
       case protocol::Windowed: page->exitFullScreen(); break;
+      case protocol::Reach: engine::setReach(m.value(2).toUrl(), m.value(3).toStringList()); break;
       case protocol::Key:
         if (const auto event = protocol::keyEvent(m)) QCoreApplication::sendEvent(page->input(), event.get());
         break;
