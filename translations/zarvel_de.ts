@@ -584,7 +584,7 @@ Vielen Dank, dass Sie sich für Zarvel entschieden haben.</translation>
     </message>
     <message>
         <source>Filename (you can type in a new name or use  the auto format options to tidy all filenames)</source>
-        <translation>Dateiname (geben Sie einen neuen Namen ein oder bereinigen Sie alle Namen mit den Formatoptionen)</translation>
+        <translation>Dateiname (neuen Namen eingeben oder alle Namen mit den Formatoptionen bereinigen)</translation>
     </message>
     <message>
         <source>Rename File</source>

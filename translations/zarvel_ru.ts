@@ -644,7 +644,7 @@ Thank you for choosing Zarvel.</source>
     </message>
     <message>
         <source>Preview with Options</source>
-        <translation>Просмотр с параметрами</translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>Custom Replace This:</source>

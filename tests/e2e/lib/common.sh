@@ -12,6 +12,9 @@ export HOME="$WORK/home"
 mkdir -p "$HOME"
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# The checks read the English texts, whatever the desktop's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 # The user's own session bus is never reached; a test that needs a bus runs
 # under dbus-run-session, which gives it a private one.
 [ -n "${ZARVEL_SESSION_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
