@@ -191,7 +191,9 @@ void TRenameForm::FormatAllClick() {
       return;
     }
     const QString path = renaming::newFilePath(folder, entries[j], {});
-    if (!shell::pathInfo(path).exists) continue;  // gone since the question
+    // Gone since the question, or a folder that a playlist line names.
+    const shell::PathInfo info = shell::pathInfo(path);
+    if (!info.exists || info.isDir) continue;
     if (list->Directory() == folder) list->setItemIndex(int(list->items().indexOf(entries[j])));
     takeUpFile(path);
     NameEdit->setText(OldName);

@@ -189,6 +189,8 @@ TEST_F(PlaylistTest, LinesThatReachOutsideTheFolderAreSkippedAndNothingOutsideIs
   addFiles({"up_one.mp3", "abs_one.mp3"});
   addFiles({"in_one.mp3"}, here + "/sub");
   addFiles({"ok_one.mp3", "ok_two.mp3"}, here);
+  // A line may name a folder of the list's own folder: no command acts on it.
+  addFiles({"inner.mp3"}, here + "/zz_sub");
   const QByteArray outside[] = {
       "../up_one.mp3",
       "sub/in_one.mp3",
@@ -201,15 +203,15 @@ TEST_F(PlaylistTest, LinesThatReachOutsideTheFolderAreSkippedAndNothingOutsideIs
   };
   QByteArray file;
   for (const QByteArray& line : outside) file += line + "\r\n";
-  file += "ok_one.mp3\r\nok_two.mp3\r\n";
+  file += "ok_one.mp3\r\nok_two.mp3\r\nzz_sub\r\n";
   ASSERT_TRUE(writeFile(playlistFile(here), file));
   ASSERT_TRUE(writeFile(baseFile("History.ini"), (here + "\r\n").toUtf8()));
   start();
-  const QStringList names{"ok_one.mp3", "ok_two.mp3"};
+  const QStringList names{"ok_one.mp3", "ok_two.mp3", "zz_sub"};
   EXPECT_EQ(panel(), names);
   openPlayListPopup();
   MainForm->RemoveFromPlayListClick();  // no entry chosen: the file is written again
-  EXPECT_EQ(readFile(playlistFile(here)), "ok_one.mp3\r\nok_two.mp3\r\n");
+  EXPECT_EQ(readFile(playlistFile(here)), "ok_one.mp3\r\nok_two.mp3\r\nzz_sub\r\n");
 
   // Every file command on every entry the loaded list holds.
   ASSERT_TRUE(writeFile(playlistFile(here), file));
@@ -235,6 +237,7 @@ TEST_F(PlaylistTest, LinesThatReachOutsideTheFolderAreSkippedAndNothingOutsideIs
     if (list()->count() > 0 && list()->item(0) == MainForm->FilePopupChoice.name) break;  // not deleted
   }
   EXPECT_EQ(list()->count(), 0);
+  EXPECT_EQ(readFile(here + "/zz_sub/inner.mp3"), "x");  // the folder neither renamed nor trashed
   EXPECT_EQ(QDir(here).entryList(QDir::Files), QStringList({"PlayList.zrpl"}));
   for (const QString& kept : {media() + "/up_one.mp3", media() + "/abs_one.mp3", here + "/sub/in_one.mp3"})
     EXPECT_EQ(readFile(kept), "x") << kept.toStdString();
