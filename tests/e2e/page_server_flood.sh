@@ -36,7 +36,9 @@ fi
 # The system's own interpreter: another user may not reach this user's.
 PY=python3
 [ -n "$AS" ] && [ -x /usr/bin/python3 ] && PY=/usr/bin/python3
-$AS $PY "$(dirname "$0")/lib/flood.py" "$PORT" 1000 60 >"$WORK/flood.out" 2>"$WORK/flood.err" &
+# Its script comes on standard input: the other user may not read the
+# project's folder (a clone in root's home).
+$AS $PY - "$PORT" 1000 60 <"$(dirname "$0")/lib/flood.py" >"$WORK/flood.out" 2>"$WORK/flood.err" &
 FLOOD_PID=$!
 for _ in $(seq 100); do
   [ -s "$WORK/flood.out" ] && break
