@@ -55,6 +55,11 @@ QString timeText(qint64 position, qint64 length) {
   return clockText(position) + QStringLiteral(" | ") + clockText(length);
 }
 
+bool holdsMedia(int playState) {
+  // The player's state numbers: 0 undefined, 1 stopped, 8 media ended, 10 ready.
+  return playState != 0 && playState != 1 && playState != 8 && playState != 10;
+}
+
 qint64 wholeSeconds(double seconds) {
   if (!std::isfinite(seconds)) return 0;
   return qint64(std::trunc(seconds));

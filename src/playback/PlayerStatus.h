@@ -21,6 +21,10 @@ int nextIndex(int selected, int count);
 QString timeText(qint64 position, qint64 length);
 QString clockText(qint64 seconds);
 
+// Whether a player state holds media that commands can act on: opening,
+// playing, paused, buffering (not undefined, stopped, ended or ready).
+bool holdsMedia(int playState);
+
 // Whole seconds of a player value, truncated toward zero.
 qint64 wholeSeconds(double seconds);
 

@@ -7,6 +7,7 @@
 #include "platform/media/WindowsMediaPlayer.h"
 #include "playback/FileStamp.h"
 #include "playback/MediaRules.h"
+#include "playback/PlayerStatus.h"
 #include "playback/ResumeRules.h"
 #include "playback/ResumeStore.h"
 
@@ -28,12 +29,9 @@ void TMainForm::NoteLeavingMedia(bool ended) {
   media::TWindowsMediaPlayer* player = WindowsMediaPlayer1;
   const QString url = player->URL();
   if (!isLocalFile(url)) return;
-  const int state = player->playState();
   // Only a file that is open has a place; a stopped or ended one was noted
   // when it stopped or ended.
-  if (!ended && (state == media::psStopped || state == media::psMediaEnded || state == media::psReady ||
-                 state == media::psUndefined))
-    return;
+  if (!ended && !playback::holdsMedia(player->playState())) return;
   playback::ResumeStore& store = resumeStore();
   const bool audio = playback::classifyMedia(url) == playback::MediaClass::Audio;
   const double position = ended ? 0 : player->controls.currentPosition();

@@ -15,6 +15,7 @@
 #include "platform/toolkit/FileDialog.h"
 #include "platform/toolkit/Panel.h"
 #include "playback/MediaRules.h"
+#include "playback/PlayerStatus.h"
 #include "playback/SubtitleFiles.h"
 #include "playback/TrackRules.h"
 
@@ -27,9 +28,7 @@ constexpr double kSubtitleSizeStep = 1.1;
 
 // The player holds media it can act on: opening, playing, paused or buffering.
 bool holdsMedia(const media::TWindowsMediaPlayer* player) {
-  const int state = player->playState();
-  return !player->URL().isEmpty() && state != media::psStopped && state != media::psMediaEnded &&
-         state != media::psReady && state != media::psUndefined;
+  return !player->URL().isEmpty() && playback::holdsMedia(player->playState());
 }
 
 // A video is on the Screen tab (the player is hidden for audio).

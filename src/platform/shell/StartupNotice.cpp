@@ -9,7 +9,8 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
+#include "platform/shell/XcbAtom.h"
+
 #include <cstring>
 #endif
 
@@ -30,12 +31,7 @@ quint32 startupIdTime(const QString& startupId) {
 namespace {
 
 #if !defined(Q_OS_WIN) && defined(ZARVEL_HAVE_XCB)
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
-  const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(r);
-  return a;
-}
+xcb_atom_t atom(xcb_connection_t* c, const char* name) { return internAtom(c, name, false); }
 
 void activateOnX11(QWidget* window, const QString& startupId) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

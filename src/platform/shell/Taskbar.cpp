@@ -10,8 +10,9 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include "platform/shell/XcbAtom.h"
+
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 #endif
 
@@ -25,12 +26,8 @@ std::optional<int>& heightOverride() {
 
 #if !defined(Q_OS_WIN) && defined(ZARVEL_HAVE_XCB)
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, strlen(name), name), nullptr);
-  const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(r);
-  return a;
-}
+// Atoms the window manager has made; none is made for a mere look.
+xcb_atom_t atom(xcb_connection_t* c, const char* name) { return internAtom(c, name, true); }
 
 // A window manager that follows the desktop conventions names its check
 // window on the root window, and the check window names itself.
