@@ -169,8 +169,9 @@ FoundSubtitles findSubtitles(const QString& videoPath, const QStringList& langua
   DistinctFiles distinct;
   for (const QString& name : subtitleCandidates(videoName, languages)) {
     const QString path = folder + name;
-    const shell::PathInfo info = shell::pathInfo(path);
-    if (info.exists && !info.isDir && distinct.add(path)) found << path;
+    // Regular files only: a pipe with a subtitle's name would hold the
+    // player's reading of it.
+    if (shell::pathInfo(path).isFile && distinct.add(path)) found << path;
   }
 
   DistinctFiles folders;

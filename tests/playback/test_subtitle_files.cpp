@@ -191,6 +191,7 @@ TEST_F(SubtitleFolder, SameNameFilesBesideAndInSubsRankedByTheDesktopLanguage) {
                            "Subs/other.srt", "name.en.srt/x",  // a folder with a subtitle's name
                            "name.xyz.srt", "Subs/name.xyz.srt"})
     ASSERT_TRUE(touch(path(name))) << name;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("name.vtt")).constData(), 0644), 0);  // a pipe: passed over
 
   const playback::FoundSubtitles de = playback::findSubtitles(path("name.mkv"), {"de"});
   // The video's own folder is asked for known names only, never listed: an

@@ -96,11 +96,13 @@ PathInfo pathInfo(const QString& path) {
   if (::stat(encodeName(path).constData(), &st) != 0) return info;
   info.exists = true;
   info.isDir = S_ISDIR(st.st_mode);
+  info.isFile = S_ISREG(st.st_mode);
   info.size = st.st_size;
 #else
   const QFileInfo fi(path);
   info.exists = fi.exists();
   info.isDir = fi.isDir();
+  info.isFile = fi.isFile();
   info.size = fi.size();
 #endif
   return info;

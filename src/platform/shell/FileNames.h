@@ -22,6 +22,7 @@ QString displayName(QByteArrayView bytes);
 struct PathInfo {
   bool exists = false;
   bool isDir = false;
+  bool isFile = false;  // a regular file, not a folder, pipe or device
   qint64 size = 0;
 };
 PathInfo pathInfo(const QString& path);
