@@ -17,7 +17,7 @@ RUNS=${2:-3}
 ratios() { field "$1" <"$2" >"$WORK/a"; field "$1" <"$3" >"$WORK/b"
   paste "$WORK/a" "$WORK/b" | awk '$2 > 0 {print $1 / $2}' | sort -n |
     awk -v budget="$4" '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2
-      printf "%.2f (min %.2f, max %.2f; budget at most %s) %s", m, a[1], a[NR], budget, (m <= budget) ? "ok" : "OVER BUDGET"}'; }
+      printf "%.3f (min %.3f, max %.3f; budget at most %s) %s", m, a[1], a[NR], budget, (m <= budget) ? "ok" : "OVER BUDGET"}'; }
 
 VO=x11
 for height in 720 1080; do
