@@ -1,6 +1,7 @@
 #include "platform/media/Tracks.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 
 namespace media::detail {
@@ -80,6 +81,16 @@ QString audioName(const QVariantMap& e, int64_t id) {
   return name;
 }
 
+// Tracks of one kind that would read alike in a menu ("English" twice: two
+// untitled tracks of one language) are told apart by their numbers.
+void distinguishSameNames(QList<Track>& tracks) {
+  QHash<QString, int> uses;
+  for (const Track& t : tracks) ++uses[t.name];
+  for (Track& t : tracks)
+    if (uses.value(t.name) > 1)
+      t.name += QStringLiteral(" (%1)").arg(QCoreApplication::translate("media", "Track %1").arg(t.id));
+}
+
 }  // namespace
 
 QString languageName(const QString& code) {
@@ -124,6 +135,8 @@ TrackList parseTrackList(const QVariantList& entries) {
     t.external = e.value("external").toBool();
     (sub ? list.subtitles : list.audio) << t;
   }
+  distinguishSameNames(list.audio);
+  distinguishSameNames(list.subtitles);
   return list;
 }
 

@@ -52,7 +52,9 @@ struct Track {
   // (Signs)", "German (Forced)"; "Track 3" with neither language nor title; a
   // file of its own by its file name: "film.srt", "film.srt (English)".
   // Audio: language and title joined by " - ", then codec and channels:
-  // "English (AAC, 2 ch)", "German - Commentary (AC3, 6 ch)".
+  // "English (AAC, 2 ch)", "German - Commentary (AC3, 6 ch)". Names that
+  // two tracks of a kind would share get the track's number: "English
+  // (Track 1)", "English (Track 3)".
   QString name;
   QString language;  // as the file tags it ("eng", "de"), may be empty
   bool selected = false;

@@ -86,6 +86,16 @@ TEST(TrackNames, TheListKeepsAudioAndSubtitlesAndSeesMovingPictures) {
   EXPECT_EQ(list.subtitles, (QList<Track>{{Track::Kind::Subtitle, 7, "a.srt", "", false, true}}));
   EXPECT_FALSE(media::detail::parseTrackList({video(false, true)}).hasVideo);  // a still picture
   EXPECT_TRUE(media::detail::parseTrackList({video(false, false)}).hasVideo);
+
+  // Two untitled tracks of one language read apart by their numbers; a name
+  // that occurs once, and the other kind's like names, stay as they are.
+  const auto alike = media::detail::parseTrackList(
+      {QVariantMap{{"type", "sub"}, {"id", 1}, {"lang", "eng"}}, QVariantMap{{"type", "sub"}, {"id", 2}, {"lang", "de"}},
+       QVariantMap{{"type", "sub"}, {"id", 3}, {"lang", "en"}}, QVariantMap{{"type", "audio"}, {"id", 1}, {"lang", "eng"}}});
+  QStringList names;
+  for (const Track& t : alike.subtitles) names << t.name;
+  EXPECT_EQ(names, (QStringList{"English (Track 1)", "German", "English (Track 3)"}));
+  EXPECT_EQ(alike.audio.value(0).name, "English");
 }
 
 class PlayerTracks : public ::testing::Test {
