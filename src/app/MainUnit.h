@@ -304,8 +304,10 @@ class TMainForm : public QMainWindow {
   void ClearDirectoryHistory1Click();
   void RefreshList1Click();
   void UpdateFileCount();
-  // Selects the file-list entries equal to `name` and shows "i/n File/s".
-  void ShowPositionOf(const QString& name);
+  // Selects the file-list entry of the file at `path` and shows "i/n File/s":
+  // the last entry equal to its name, else (a given list's file from another
+  // folder) the last equal to its path from the list's folder.
+  void ShowPositionOf(const QString& path);
 
   // --- files: file actions (files/FileActions.cpp) -------------------------
   // The entry the file popup's commands act on, taken by FilePopupPopup.

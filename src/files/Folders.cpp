@@ -7,6 +7,7 @@
 
 #include "app/MainUnit.h"
 #include "app/MenuBinding.h"
+#include "app/StartFiles.h"
 #include "files/FolderHistory.h"
 #include "files/PlaylistFile.h"
 #include "platform/shell/Shell.h"
@@ -172,12 +173,13 @@ void TMainForm::RefreshList1Click() {
 
 void TMainForm::UpdateFileCount() {
   FileCountPanel->setCaption(tr("%1 File/s").arg(FileListBox1->count()));
-  ShowPositionOf(shell::namePart(CurrentMediaPath));
+  ShowPositionOf(CurrentMediaPath);
 }
 
-void TMainForm::ShowPositionOf(const QString& name) {
+void TMainForm::ShowPositionOf(const QString& path) {
   // Every entry is compared (exactly); the last equal one is selected.
-  const int i = FileListBox1->lastIndexOf(name);
+  int i = FileListBox1->lastIndexOf(shell::namePart(path));
+  if (i < 0 && !path.isEmpty()) i = FileListBox1->lastIndexOf(app::listEntries(FileListBox1->Directory(), {path}).first());
   if (i < 0) return;
   FileListBox1->setItemIndex(i);
   FileCountPanel->setCaption(tr("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));

@@ -27,7 +27,7 @@ void TMainForm::PlayFile() {
 
   // Selection and count, when the file list holds the file's name.
   const QString name = shell::namePart(path);
-  ShowPositionOf(name);
+  ShowPositionOf(path);
   FileSizePanel->setCaption(playback::sizeText(info.size));
 
   if (FLVForm->isVisible()) FLVForm->close();

@@ -154,6 +154,16 @@ TEST_F(FoldersTest, TheCountFollowsTheFolderAndTheCurrentMediaName) {
   MainForm->CurrentMediaPath = "http://example.org/y.mp3x";
   MainForm->RefreshList1Click();
   EXPECT_EQ(MainForm->FileCountPanel->Caption(), "3 File/s");
+
+  // Given files from two folders: the one from the other folder is found by
+  // its entry, its path from the list's folder.
+  ASSERT_TRUE(writeFile(b + "/w.mp3", "1"));
+  ASSERT_TRUE(MainForm->OpenGivenFiles({a + "/z.mp3", b + "/w.mp3"}));
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "1/2 File/s");
+  MainForm->CurrentMediaPath = b + "/w.mp3";
+  MainForm->UpdateFileCount();
+  EXPECT_EQ(MainForm->FileCountPanel->Caption(), "2/2 File/s");
+  EXPECT_EQ(MainForm->FileListBox1->ItemIndex(), 1);
 }
 
 // The lists begin at the working folder: a start folder that is the working
