@@ -179,7 +179,8 @@ void TMainForm::UpdateFileCount() {
 void TMainForm::ShowPositionOf(const QString& path) {
   // Every entry is compared (exactly); the last equal one is selected.
   int i = FileListBox1->lastIndexOf(shell::namePart(path));
-  if (i < 0 && !path.isEmpty()) i = FileListBox1->lastIndexOf(app::listEntries(FileListBox1->Directory(), {path}).first());
+  if (i < 0 && !path.isEmpty())
+    i = FileListBox1->lastIndexOf(app::listEntries(FileListBox1->Directory(), {path}).first());
   if (i < 0) return;
   FileListBox1->setItemIndex(i);
   FileCountPanel->setCaption(tr("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));

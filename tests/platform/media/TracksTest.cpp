@@ -89,9 +89,11 @@ TEST(TrackNames, TheListKeepsAudioAndSubtitlesAndSeesMovingPictures) {
 
   // Two untitled tracks of one language read apart by their numbers; a name
   // that occurs once, and the other kind's like names, stay as they are.
-  const auto alike = media::detail::parseTrackList(
-      {QVariantMap{{"type", "sub"}, {"id", 1}, {"lang", "eng"}}, QVariantMap{{"type", "sub"}, {"id", 2}, {"lang", "de"}},
-       QVariantMap{{"type", "sub"}, {"id", 3}, {"lang", "en"}}, QVariantMap{{"type", "audio"}, {"id", 1}, {"lang", "eng"}}});
+  const auto alike =
+      media::detail::parseTrackList({QVariantMap{{"type", "sub"}, {"id", 1}, {"lang", "eng"}},
+                                     QVariantMap{{"type", "sub"}, {"id", 2}, {"lang", "de"}},
+                                     QVariantMap{{"type", "sub"}, {"id", 3}, {"lang", "en"}},
+                                     QVariantMap{{"type", "audio"}, {"id", 1}, {"lang", "eng"}}});
   QStringList names;
   for (const Track& t : alike.subtitles) names << t.name;
   EXPECT_EQ(names, (QStringList{"English (Track 1)", "German", "English (Track 3)"}));
