@@ -122,13 +122,10 @@ void TFileListBox::readNow() {
     subfolders_ = sortedNames(std::move(folders));
     return;
   }
-  FileNameList first = names;
-  first.sort();
-  model_->setNames(std::move(first));
-  subfolders_ = sortedNames(folders);
-
-  // A long folder: the worker goes on from here, with its own copy of what
-  // is shown, and hands back the whole list sorted.
+  // A long folder: the worker goes on reading at once, while this thread
+  // shows the first part from its own copy; it hands back the whole list
+  // sorted.
+  FileNameList first = names, firstFolders = folders;
   loading_ = std::make_unique<Loading>();
   Loading* job = loading_.get();
   const quint64 generation = generation_;
@@ -161,6 +158,9 @@ void TFileListBox::readNow() {
     if (job->cancel) return;
     QMetaObject::invokeMethod(this, [this, generation] { takeLoaded(generation); }, Qt::QueuedConnection);
   });
+  first.sort();
+  model_->setNames(std::move(first));
+  subfolders_ = sortedNames(std::move(firstFolders));
 }
 
 void TFileListBox::takeLoaded(quint64 generation) {

@@ -205,6 +205,8 @@ void FileNameList::sort() {
 }
 
 FileNameList FileNameList::mergeSorted(std::vector<FileNameList> runs) {
+  std::erase_if(runs, [](const FileNameList& r) { return r.entries_.empty(); });
+  if (runs.size() == 1) return std::move(runs.front());  // nothing to copy or merge
   FileNameList all;
   std::size_t bytes = 0, count = 0;
   for (const FileNameList& r : runs) bytes += r.names_.size(), count += r.entries_.size();

@@ -105,6 +105,27 @@ TEST(FileNameOrder, BytesOrderAgreesWithTheTextOrderOfTheDecodedNames) {
     ASSERT_EQ(list.bytes(i), expected[i]) << "at " << i;
   EXPECT_EQ(list.find(names[0]) >= 0, true);
   EXPECT_EQ(list.insertPos("b.mp3"), list.find("b.mp3") + 1);
+
+  // The same names in runs of uneven lengths (empty ones among them), each
+  // sorted, then merged: the same list; a single run comes back as it is.
+  const auto merged = [&](std::initializer_list<qsizetype> ends) {
+    std::vector<toolkit::FileNameList> runs;
+    qsizetype from = 0;
+    for (const qsizetype end : ends) {
+      runs.emplace_back();
+      for (qsizetype i = from; i < end; ++i) EXPECT_TRUE(runs.back().append(names[i], true));
+      runs.back().sort();
+      from = end;
+    }
+    return toolkit::FileNameList::mergeSorted(std::move(runs));
+  };
+  for (const auto& ends : {std::initializer_list<qsizetype>{0, 5, 1000, 1000, 30001, names.size()},
+                           std::initializer_list<qsizetype>{names.size()},
+                           std::initializer_list<qsizetype>{0, names.size(), names.size()}}) {
+    const toolkit::FileNameList all = merged(ends);
+    ASSERT_EQ(all.size(), expected.size());
+    for (qsizetype i = 0; i < all.size(); ++i) ASSERT_EQ(all.bytes(i), expected[i]) << "at " << i;
+  }
 }
 
 TEST(FileNames, AnyBytesGoThroughTheTextAndBackUnchanged) {
