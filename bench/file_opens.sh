@@ -66,5 +66,6 @@ echo "  zarvel: median $(median <"$WORK/zs") s (runs: $(tr '\n' ' ' <"$WORK/zs")
 echo "  mpv --vo=$VO --geometry=$size, playlist-next: median $(median <"$WORK/ms") s (runs: $(tr '\n' ' ' <"$WORK/ms"))"
 # The ratio of each run's pair, measured side by side.
 paste "$WORK/zs" "$WORK/ms" | awk '{print $1 / $2}' | sort -n >"$WORK/r"
-printf '  ratio zarvel/mpv: median %.2f, min %.2f, max %.2f (budget: at most 1.00)\n' \
-  "$(median <"$WORK/r")" "$(head -n1 "$WORK/r")" "$(tail -n1 "$WORK/r")"
+printf '  ratio zarvel/mpv: median %.2f, min %.2f, max %.2f (budget: at most 1.00) %s\n' \
+  "$(median <"$WORK/r")" "$(head -n1 "$WORK/r")" "$(tail -n1 "$WORK/r")" "$(within "$(median <"$WORK/r")" 1.00)"
+held

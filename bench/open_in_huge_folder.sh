@@ -41,7 +41,8 @@ echo "$OPENS file opens by Next, each $DWELL_MS ms after the one before plays ($
 for what in cpu_s wall_s; do
   field "$what" <"$WORK/s" >"$WORK/s.$what"; field "$what" <"$WORK/h" >"$WORK/h.$what"
   paste "$WORK/h.$what" "$WORK/s.$what" | awk '{print $1 / $2}' | sort -n >"$WORK/r"
-  printf '  %s: 1,000,000 files %s s, 10 files %s s (medians); ratio median %.2f, min %.2f, max %.2f (budget: at most 1.10)\n' \
+  printf '  %s: 1,000,000 files %s s, 10 files %s s (medians); ratio median %.2f, min %.2f, max %.2f (budget: at most 1.10) %s\n' \
     "$what" "$(median <"$WORK/h.$what")" "$(median <"$WORK/s.$what")" \
-    "$(median <"$WORK/r")" "$(head -n1 "$WORK/r")" "$(tail -n1 "$WORK/r")"
+    "$(median <"$WORK/r")" "$(head -n1 "$WORK/r")" "$(tail -n1 "$WORK/r")" "$(within "$(median <"$WORK/r")" 1.10)"
 done
+held

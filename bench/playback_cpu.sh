@@ -15,9 +15,9 @@ RUNS=${2:-3}
 
 # ratios of run i of the program to run i of the peer for a field: median, min and max
 ratios() { field "$1" <"$2" >"$WORK/a"; field "$1" <"$3" >"$WORK/b"
-  paste "$WORK/a" "$WORK/b" | awk '$2 > 0 {print $1 / $2}' | sort -n |
-    awk -v budget="$4" '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2
-      printf "%.3f (min %.3f, max %.3f; budget at most %s) %s", m, a[1], a[NR], budget, (m <= budget) ? "ok" : "OVER BUDGET"}'; }
+  set -- $(paste "$WORK/a" "$WORK/b" | awk '$2 > 0 {print $1 / $2}' | sort -n |
+    awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.3f %.3f %.3f", m, a[1], a[NR]}') "$4"
+  echo "$1 (min $2, max $3; budget at most $4) $(within "$1" "$4")"; }
 
 VO=x11
 for height in 720 1080; do
@@ -39,3 +39,4 @@ for height in 720 1080; do
   echo "  resident memory of the process tree: zarvel $((${zr%.*} / 1024)) MiB, mpv --vo=$VO $((${mr%.*} / 1024)) MiB"
   echo "  ratio zarvel/mpv resident: $(ratios tree_rss_kb "$WORK/z" "$WORK/m" 1.10)"
 done
+held

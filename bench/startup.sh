@@ -39,10 +39,13 @@ mt=$(field map_ms <"$WORK/m" | median); mr=$(field rss_kb <"$WORK/m" | median)
 echo "start-up, exec to window mapped (median of $RUNS, interleaved; cores ${PIN:-any}):"
 echo "  zarvel: ${zt} ms   resident after 3 s: $((${zr%.*} / 1024)) MB"
 echo "  mpv --idle --force-window --vo=x11: ${mt} ms   resident after 3 s: $((${mr%.*} / 1024)) MB"
-echo "  ratio zarvel/mpv: $(ratios "$WORK/m") (budget: at most 1.00)"
+r=$(ratios "$WORK/m")
+echo "  ratio zarvel/mpv: $r (budget: at most 1.00) $(within "$(echo "$r" | sed 's/^median \([0-9.]*\),.*/\1/')" 1.00)"
 if [ -s "$WORK/v" ]; then
   vt=$(field map_ms <"$WORK/v" | median)
   echo "  vlc: ${vt} ms"
   echo "  ratio zarvel/vlc: $(ratios "$WORK/v")"
 fi
-awk -v z="$zr" 'BEGIN {printf "  zarvel resident: %.1f MB (budget: under 100 MB)\n", z / 1024}'
+mb=$(awk -v z="$zr" 'BEGIN {printf "%.1f", z / 1024}')
+echo "  zarvel resident: $mb MB (budget: under 100 MB) $(within "$mb" 100)"
+held

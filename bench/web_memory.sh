@@ -67,13 +67,15 @@ sleep 0.5
 xdotool click 1  # the game's link
 sleep 8
 report "game running"
-awk -v kb="$LAST_KB" 'BEGIN {printf "  game running: %.0f MB (goal: under 500 MB)\n", kb / 1024}'
+mb=$(awk -v kb="$LAST_KB" 'BEGIN {printf "%.0f", kb / 1024}')
+echo "  game running: $mb MB (goal: under 500 MB) $(within "$mb" 500)"
 click 1240 12  # the game screen's Close bar
 sleep 1
 click "X + 30" "Y + 40"  # the Screen tab
 sleep 45
 report "45 s after leaving"
-awk -v a="$LAST_KB" -v i="$IDLE_KB" 'BEGIN {printf "  ratio to idle: %.2f (budget: at most 1.30)\n", a / i}'
+r=$(awk -v a="$LAST_KB" -v i="$IDLE_KB" 'BEGIN {printf "%.2f", a / i}')
+echo "  ratio to idle: $r (budget: at most 1.30) $(within "$r" 1.30)"
 # The engine comes back as at first: the games page's blue shows again.
 click "X + 160" "Y + 40"
 sleep 6
@@ -82,5 +84,6 @@ rgb=$(convert "$WORK/again.png" -crop "200x100+$((X + 400))+$((Y + 300))" +repag
   -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
 case $rgb in
   "30 60 120" | "31 60 120" | "30 60 119") echo "  Games tab opened again: the page shows" ;;
-  *) echo "  Games tab opened again: the page does NOT show (colour $rgb)" ;;
+  *) echo "  Games tab opened again: the page does NOT show (colour $rgb)"; : >"$WORK/over" ;;
 esac
+held

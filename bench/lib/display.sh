@@ -14,6 +14,13 @@ mkdir -p "$HOME"
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
+# "ok" for a figure within the most it may be, else "OVER BUDGET", which
+# marks the run; the script's last line, `held`, then fails it.
+within() {
+  if awk -v v="$1" -v b="$2" 'BEGIN {exit !(v <= b)}'; then echo ok; else : >"$WORK/over"; echo "OVER BUDGET"; fi
+}
+held() { [ ! -e "$WORK/over" ]; }
+
 # median of the numbers on standard input
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
