@@ -25,7 +25,7 @@ void TMainForm::PlayFile() {
   const shell::PathInfo info = shell::pathInfo(path);
   if (path.isEmpty() || !info.exists || info.isDir) return;
 
-  // Selection and count, when the file list holds the file's name.
+  // Selection and count, when the file list holds the file.
   const QString name = shell::namePart(path);
   ShowPositionOf(path);
   FileSizePanel->setCaption(playback::sizeText(info.size));
