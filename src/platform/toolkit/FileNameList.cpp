@@ -206,14 +206,20 @@ void FileNameList::sort() {
 
 FileNameList FileNameList::mergeSorted(std::vector<FileNameList> runs) {
   std::erase_if(runs, [](const FileNameList& r) { return r.entries_.empty(); });
-  if (runs.size() == 1) return std::move(runs.front());  // nothing to copy or merge
-  FileNameList all;
+  if (runs.empty()) return {};
+  // The longest run takes the others' names and entries after its own: only
+  // what they add is copied, into new pages of its own mappings.
+  std::iter_swap(runs.begin(), std::max_element(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+                   return a.entries_.size() < b.entries_.size();
+                 }));
+  FileNameList all = std::move(runs.front());
   std::size_t bytes = 0, count = 0;
   for (const FileNameList& r : runs) bytes += r.names_.size(), count += r.entries_.size();
-  all.names_.reserve(bytes);
-  all.entries_.reserve(count);
-  std::vector<std::size_t> bounds{0};
+  all.names_.reserve(all.names_.size() + bytes);
+  all.entries_.reserve(all.entries_.size() + count);
+  std::vector<std::size_t> bounds{0, all.entries_.size()};
   for (FileNameList& r : runs) {
+    if (r.entries_.empty()) continue;  // the one taken
     const auto base = std::uint32_t(all.names_.size());
     all.names_.append(r.names_.data(), r.names_.size());
     for (Entry e : r.entries_) {
