@@ -33,10 +33,8 @@ ffmpeg -v error -y -f lavfi -i "color=c=red:size=320x240:rate=25:duration=10" \
   -c:v flv1 -q:v 2 -f flv "$MEDIA/d thirds.flv" || fail "ffmpeg thirds"
 
 start_display
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox
 trap 'kill $WM_PID 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 install_program
 printf '%s\r\n' "$MEDIA" >"$WORK/app/History.ini"
 # No player movie at first.

@@ -9,10 +9,8 @@ STARTS=${STARTS:-10}
 TRIPS=${TRIPS:-5}
 
 start_display
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox
 trap 'kill $WM_PID 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 start_tray_host
 install_program
 

@@ -21,12 +21,10 @@ ffmpeg -v error -y -f lavfi -i "color=c=blue:size=640x360:rate=25:duration=90" \
   -metadata:s:s:0 language=eng -disposition:s:0 default "$WORK/media/Film.mkv" || fail "ffmpeg Film.mkv"
 
 start_display
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox
 /usr/bin/python3 "$E2E_LIB/fake_screensaver.py" "$WORK/screensaver.log" &
 SAVER_PID=$!
 trap 'kill $WM_PID $SAVER_PID 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 for _ in $(seq 50); do grep -q ready "$WORK/screensaver.log" 2>/dev/null && break; sleep 0.1; done
 grep -q ready "$WORK/screensaver.log" || fail "the stand-in screen saver did not start"
 start_accessibility

@@ -8,11 +8,9 @@ set -u
 . "$(dirname "$0")/lib/common.sh"
 
 start_display
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
+start_openbox
 TRAYER_PID=""
 trap 'kill $WM_PID $TRAYER_PID 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 install_program
 mkdir -p "$WORK/media"
 ffmpeg -v error -f lavfi -i testsrc=size=320x240:rate=25:duration=3 -c:v flv1 "$WORK/media/clip.flv" \

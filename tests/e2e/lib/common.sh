@@ -51,6 +51,27 @@ start_display() {
   export DISPLAY
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+  # The number comes a moment before the server takes clients.
+  for _ in $(seq 50); do
+    xprop -root >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+}
+
+# Openbox on the display, WM_PID its process, running once it has said so on
+# the root window. A start that could not reach the display is tried again.
+start_openbox() {
+  for _ in 1 2 3; do
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+      kill -0 "$WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$WM_PID" 2>/dev/null
+  done
+  fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
 # A tray host along the bottom right (extra trayer options may follow).
