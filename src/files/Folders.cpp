@@ -178,9 +178,13 @@ void TMainForm::UpdateFileCount() {
 
 void TMainForm::ShowPositionOf(const QString& path) {
   // Every entry is compared (exactly); the last equal one is selected.
-  int i = FileListBox1->lastIndexOf(shell::namePart(path));
-  if (i < 0 && !path.isEmpty())
-    i = FileListBox1->lastIndexOf(app::listEntries(FileListBox1->Directory(), {path}).first());
+  const QString name = shell::namePart(path);
+  int i = FileListBox1->lastIndexOf(name);
+  if (i < 0 && !path.isEmpty()) {
+    // A file of the list's own folder has its name as its entry: asked already.
+    const QString entry = app::listEntries(FileListBox1->Directory(), {path}).first();
+    if (entry != name) i = FileListBox1->lastIndexOf(entry);
+  }
   if (i < 0) return;
   FileListBox1->setItemIndex(i);
   FileCountPanel->setCaption(tr("%1/%2 File/s").arg(i + 1).arg(FileListBox1->count()));
